@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace graphics {
+
+// The program's texts are UTF-8 in the source; the page draws code page 437 glyphs.
+// Bytes below 32 are taken as the glyph of that code (the program writes glyphs 7, 13, 14, 24-26
+// that way). Nothing for a character the code page lacks or for malformed UTF-8.
+std::optional<std::string> toCp437(std::string_view utf8);
+
+// Like toCp437, but throws std::invalid_argument naming the text: program texts must all map.
+std::string cp437OrThrow(std::string_view utf8);
+
+// The code page 437 bytes back to UTF-8 (codes 1-31 and 127 as their graphical forms).
+std::string cp437ToUtf8(std::string_view cp437);
+
+} // namespace graphics

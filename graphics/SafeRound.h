@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+namespace graphics {
+
+// Every float-to-int conversion goes through here: C++ leaves out-of-range conversions undefined,
+// and the program's values come from what the user types.
+inline constexpr double SaneCoordinateLimit = 1.0e7;
+
+// Nearest integer, halves to even; nothing for NaN, infinities and magnitudes beyond `limit`.
+inline std::optional<int> roundHalfEven(double value, double limit = SaneCoordinateLimit) {
+    if (!std::isfinite(value) || std::fabs(value) > limit) {
+        return std::nullopt;
+    }
+    const double r = std::nearbyint(value); // default rounding mode: to nearest, ties to even
+    return static_cast<int>(r);
+}
+
+// Rounded half to even and clamped into [lo, hi]; NaN gives `lo`.
+inline int roundHalfEvenClamped(double value, int lo, int hi) {
+    if (std::isnan(value)) {
+        return lo;
+    }
+    if (value <= lo) {
+        return lo;
+    }
+    if (value >= hi) {
+        return hi;
+    }
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// Rounds down (INT), clamped into [lo, hi]; NaN gives `lo`.
+inline int floorClamped(double value, int lo, int hi) {
+    if (std::isnan(value) || value <= lo) {
+        return lo;
+    }
+    if (value >= hi) {
+        return hi;
+    }
+    return static_cast<int>(std::floor(value));
+}
+
+// Truncates toward zero (FIX), clamped into [lo, hi]; NaN gives `lo`.
+inline int truncClamped(double value, int lo, int hi) {
+    if (std::isnan(value) || value <= lo) {
+        return lo;
+    }
+    if (value >= hi) {
+        return hi;
+    }
+    return static_cast<int>(std::trunc(value));
+}
+
+} // namespace graphics
