@@ -1,0 +1,413 @@
+#include "graphics/Page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <numbers>
+#include <vector>
+
+#include "graphics/Cp437.h"
+#include "graphics/Fonts.h"
+#include "graphics/NumberFormat.h"
+#include "graphics/SafeRound.h"
+
+namespace graphics {
+namespace {
+
+// Pen and coordinates are 16-bit on this page; anything beyond cannot be meant.
+constexpr double CoordinateLimit = 32767.0;
+
+std::optional<int> coordinate(double v) {
+    return roundHalfEven(v, CoordinateLimit);
+}
+
+std::int16_t penValue(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
+
+int low4(int colour) {
+    return colour & 15;
+}
+
+} // namespace
+
+Page::Page() {
+    open();
+}
+
+void Page::open() {
+    pixels_.fill(0);
+    backgroundEga_ = 0;
+    foreground_ = 15;
+    pen_ = PenPosition{};
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    textLog_.clear();
+}
+
+std::uint8_t Page::attribute(int x, int y) const {
+    if (x < 0 || y < 0 || x >= PageWidth || y >= PageHeight) {
+        return 0;
+    }
+    return pixels_[static_cast<std::size_t>(y * PageWidth + x)];
+}
+
+void Page::plot(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= PageWidth || y >= PageHeight) {
+        return;
+    }
+    pixels_[static_cast<std::size_t>(y * PageWidth + x)] = static_cast<std::uint8_t>(low4(colour));
+}
+
+void Page::endStep() {
+    if (stepDepth_ == 0 && checkPointHook_) {
+        checkPointHook_();
+    }
+}
+
+void Page::setColour(int fg) {
+    foreground_ = low4(fg);
+    endStep();
+}
+
+void Page::setColour(int fg, int bgEga) {
+    foreground_ = low4(fg);
+    backgroundEga_ = bgEga & 63;
+    endStep();
+}
+
+void Page::clearScreen() {
+    pixels_.fill(0);
+    pen_ = PenPosition{};
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    textLog_.clear();
+    endStep();
+}
+
+void Page::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+    // The pattern starts at the end with the smaller x; a vertical line starts at its second end.
+    if (x1 >= x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    std::uint16_t mask = style;
+    const auto put = [&](int x, int y) {
+        if (mask & 0x8000U) {
+            plot(x, y, colour);
+        }
+        mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
+    };
+    if (dx >= dy) {
+        int error = dx / 2;
+        int y = y1;
+        for (int x = x1, n = 0; n <= dx; x += sx, ++n) {
+            put(x, y);
+            error -= dy;
+            if (error < 0) {
+                y += sy;
+                error += dx;
+            }
+        }
+    } else {
+        int error = dy / 2;
+        int x = x1;
+        for (int y = y1, n = 0; n <= dy; y += sy, ++n) {
+            put(x, y);
+            error -= dx;
+            if (error < 0) {
+                x += sx;
+                error += dy;
+            }
+        }
+    }
+}
+
+void Page::line(double x1, double y1, double x2, double y2, std::optional<int> colour,
+                std::uint16_t style) {
+    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
+    if (ax && ay && bx && by) {
+        plotLine(*ax, *ay, *bx, *by, colour.value_or(foreground_), style);
+        pen_ = PenPosition{penValue(*bx), penValue(*by)};
+    }
+    endStep();
+}
+
+void Page::box(double x1, double y1, double x2, double y2, std::optional<int> colour) {
+    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
+    if (ax && ay && bx && by) {
+        const int c = colour.value_or(foreground_);
+        plotLine(*ax, *ay, *bx, *ay, c);
+        plotLine(*bx, *ay, *bx, *by, c);
+        plotLine(*bx, *by, *ax, *by, c);
+        plotLine(*ax, *by, *ax, *ay, c);
+        pen_ = PenPosition{penValue(*bx), penValue(*by)};
+    }
+    endStep();
+}
+
+void Page::filledBox(double x1, double y1, double x2, double y2, std::optional<int> colour) {
+    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
+    if (ax && ay && bx && by) {
+        const int c = colour.value_or(foreground_);
+        const int left = std::max(std::min(*ax, *bx), 0);
+        const int right = std::min(std::max(*ax, *bx), PageWidth - 1);
+        const int top = std::max(std::min(*ay, *by), 0);
+        const int bottom = std::min(std::max(*ay, *by), PageHeight - 1);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                plot(x, y, c);
+            }
+        }
+        pen_ = PenPosition{penValue(*bx), penValue(*by)};
+    }
+    endStep();
+}
+
+namespace {
+
+// The pixels of a circle of radius r around the origin, in octant order (midpoint algorithm).
+std::vector<std::pair<int, int>> circlePoints(int r) {
+    std::vector<std::pair<int, int>> points;
+    if (r == 0) {
+        points.emplace_back(0, 0);
+        return points;
+    }
+    int x = 0;
+    int y = r;
+    int d = 1 - r;
+    while (x <= y) {
+        const std::pair<int, int> octant[8] = {{x, y},  {y, x},  {-x, y},  {-y, x},
+                                               {x, -y}, {y, -x}, {-x, -y}, {-y, -x}};
+        for (const auto& p : octant) {
+            points.push_back(p);
+        }
+        if (d < 0) {
+            d += 2 * x + 3;
+        } else {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+} // namespace
+
+void Page::circle(double x, double y, double r, std::optional<int> colour) {
+    arc(x, y, r, colour, 0.0, 2.0 * std::numbers::pi);
+}
+
+void Page::arc(double x, double y, double r, std::optional<int> colour, double start, double end) {
+    const auto cx = coordinate(x), cy = coordinate(y);
+    const auto radius = roundHalfEven(r, 2000.0);
+    if (cx && cy && radius && *radius >= 0 && std::isfinite(start) && std::isfinite(end)) {
+        const int c = colour.value_or(foreground_);
+        constexpr double fullTurn = 2.0 * std::numbers::pi;
+        const bool whole = std::fabs(end - start) >= fullTurn - 1e-9;
+        const double from = std::fmod(std::fabs(start), fullTurn);
+        double to = std::fmod(std::fabs(end), fullTurn);
+        if (to < from) {
+            to += fullTurn;
+        }
+        for (const auto& [px, py] : circlePoints(*radius)) {
+            bool inside = whole;
+            if (!inside) {
+                double angle = std::atan2(-static_cast<double>(py), static_cast<double>(px));
+                if (angle < 0) {
+                    angle += fullTurn;
+                }
+                inside = (angle >= from - 1e-9 && angle <= to + 1e-9) ||
+                         (angle + fullTurn >= from - 1e-9 && angle + fullTurn <= to + 1e-9);
+            }
+            if (inside) {
+                plot(*cx + px, *cy + py, c);
+            }
+        }
+        pen_ = PenPosition{penValue(*cx), penValue(*cy)};
+    }
+    endStep();
+}
+
+void Page::setPixel(double x, double y, std::optional<int> colour) {
+    const auto px = coordinate(x), py = coordinate(y);
+    if (px && py) {
+        plot(*px, *py, colour.value_or(foreground_));
+        pen_ = PenPosition{penValue(*px), penValue(*py)};
+    }
+    endStep();
+}
+
+void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
+    const auto sx = coordinate(x), sy = coordinate(y);
+    if (!sx || !sy) {
+        endStep();
+        return;
+    }
+    pen_ = PenPosition{penValue(*sx), penValue(*sy)};
+    const int fillColour = low4(fill);
+    const int borderColour = low4(border.value_or(fill));
+    const auto inPage = [](int px, int py) {
+        return px >= 0 && py >= 0 && px < PageWidth && py < PageHeight;
+    };
+    if (!inPage(*sx, *sy) || attribute(*sx, *sy) == borderColour) {
+        endStep();
+        return;
+    }
+    // Traversal apart from painting: a visited map keeps pixels that already have the fill colour
+    // (but are not the border) from being queued forever.
+    std::vector<bool> visited(static_cast<std::size_t>(PageWidth * PageHeight), false);
+    const auto index = [](int px, int py) { return static_cast<std::size_t>(py * PageWidth + px); };
+    const auto open = [&](int px, int py) {
+        return inPage(px, py) && !visited[index(px, py)] && attribute(px, py) != borderColour;
+    };
+    std::deque<std::pair<int, int>> spans{{*sx, *sy}};
+    while (!spans.empty()) {
+        auto [px, py] = spans.front();
+        spans.pop_front();
+        if (!open(px, py)) {
+            continue;
+        }
+        int left = px;
+        while (open(left - 1, py)) {
+            --left;
+        }
+        int right = px;
+        while (open(right + 1, py)) {
+            ++right;
+        }
+        for (int ix = left; ix <= right; ++ix) {
+            visited[index(ix, py)] = true;
+        }
+        for (int ny : {py - 1, py + 1}) {
+            bool inRun = false;
+            for (int ix = left; ix <= right; ++ix) {
+                const bool o = open(ix, ny);
+                if (o && !inRun) {
+                    spans.emplace_back(ix, ny);
+                }
+                inRun = o;
+            }
+        }
+    }
+    for (int py = 0; py < PageHeight; ++py) {
+        for (int px = 0; px < PageWidth; ++px) {
+            if (visited[index(px, py)]) {
+                plot(px, py, fillColour);
+            }
+        }
+    }
+    endStep();
+}
+
+// --- Character grid ---
+
+void Page::locate(int row, int column) {
+    cursorRow_ = std::clamp(row, 1, GridRows);
+    cursorColumn_ = std::clamp(column, 1, GridColumns);
+}
+
+void Page::newLine() {
+    cursorColumn_ = 1;
+    // The page never scrolls: a line end on the last row stays there.
+    cursorRow_ = std::min(cursorRow_ + 1, GridRows);
+}
+
+void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, int colour) {
+    const BitmapFont& font = gridFont();
+    const int x0 = 8 * (column - 1);
+    const int y0 = 16 * (row - 1);
+    for (int gy = 0; gy < 16; ++gy) {
+        for (int gx = 0; gx < 8; ++gx) {
+            if (font.pixel(code, gx, gy)) {
+                plot(x0 + gx, y0 + gy, colour);
+            } else if (opaque) {
+                plot(x0 + gx, y0 + gy, 0);
+            }
+        }
+    }
+}
+
+void Page::putCp437(unsigned char code) {
+    if (cursorColumn_ > GridColumns) {
+        newLine();
+    }
+    drawGlyphCell(cursorRow_, cursorColumn_, code, true, foreground_);
+    ++cursorColumn_;
+}
+
+void Page::print(std::string_view utf8, LineEnd end) {
+    const std::string codes = cp437OrThrow(utf8);
+    textLog_.push_back(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_, foreground_, 0,
+                                  0, cp437ToUtf8(codes)});
+    for (char ch : codes) {
+        putCp437(static_cast<unsigned char>(ch));
+    }
+    if (end == LineEnd::Yes) {
+        newLine();
+    }
+    endStep();
+}
+
+void Page::printAt(int row, int column, std::string_view utf8, LineEnd end) {
+    locate(row, column);
+    print(utf8, end);
+}
+
+void Page::printNumberAt(int row, int column, float value, LineEnd end) {
+    printAt(row, column, numericPrintText(value), end);
+}
+
+void Page::printUsing(std::string_view format, double value, LineEnd end) {
+    print(formatUsing(format, value), end);
+}
+
+void Page::drawCellText(int row, int column, int colour, std::string_view utf8) {
+    const std::string codes = cp437OrThrow(utf8);
+    textLog_.push_back(
+        TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0, cp437ToUtf8(codes)});
+    int c = column;
+    for (char ch : codes) {
+        if (row >= 1 && row <= GridRows && c >= 1 && c <= GridColumns) {
+            drawGlyphCell(row, c, static_cast<unsigned char>(ch), false, low4(colour));
+        }
+        ++c;
+    }
+    endStep();
+}
+
+void Page::drawText(double y, double x, int colour, int font, int mode, std::string_view utf8) {
+    const std::string codes = cp437OrThrow(utf8);
+    const BitmapFont* f = pixelFont(font);
+    const auto px = coordinate(x), py = coordinate(y);
+    if (f != nullptr && px && py) {
+        textLog_.push_back(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
+                                      cp437ToUtf8(codes)});
+        int penX = *px;
+        for (char ch : codes) {
+            const auto code = static_cast<unsigned char>(ch);
+            if (code > f->lastCode) {
+                continue;
+            }
+            for (int gy = 0; gy < f->height; ++gy) {
+                for (int gx = 0; gx < 16; ++gx) {
+                    if (f->pixel(code, gx, gy)) {
+                        plot(penX + gx, *py + gy, low4(colour));
+                    }
+                }
+            }
+            penX += f->widths[code] + mode;
+        }
+    }
+    endStep();
+}
+
+} // namespace graphics
