@@ -1,0 +1,159 @@
+#include "results/ResultMarks.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "graphics/NumberFormat.h"
+#include "graphics/SafeRound.h"
+#include "results/BodeFrame.h"
+#include "results/Schematic.h"
+
+namespace results {
+namespace {
+
+using filters::ValueTexts;
+namespace slot = shell::slot;
+
+constexpr int UgMark = slot::NumberBoxOutline; // slot 8 draws the Ug line on the result screen
+
+constexpr std::uint16_t Dotted = 0xAAAA;
+constexpr std::uint16_t Dashed = 0xCCCC;
+
+// One quantity of the summary: its digits, what stands between them and the prefix, and the
+// unit with whatever leads on to the next quantity.
+struct QuantityPiece {
+    std::string ValueTexts::*digits;
+    const char* between;
+    std::string ValueTexts::*prefix;
+    const char* after;
+};
+
+struct SummaryRow {
+    int column;
+    const char* head;
+    int quantityCount;
+    QuantityPiece quantities[3];
+};
+
+// The RL inductance alone has its prefix right behind the digits.
+constexpr QuantityPiece RcPieces[] = {
+    {&ValueTexts::rText, " ", &ValueTexts::rPrefix, "Ω   ,  C = "},
+    {&ValueTexts::cText, " ", &ValueTexts::cPrefix, "F ,  U1 = "},
+};
+constexpr QuantityPiece RlPieces[] = {
+    {&ValueTexts::rText, " ", &ValueTexts::rPrefix, "Ω   ,  L = "},
+    {&ValueTexts::lText, "", &ValueTexts::lPrefix, "H ,  U1 = "},
+};
+constexpr QuantityPiece LcPieces[] = {
+    {&ValueTexts::rText, " ", &ValueTexts::rPrefix, "Ω ,  L = "},
+    {&ValueTexts::lText, " ", &ValueTexts::lPrefix, "H ,  C = "},
+    {&ValueTexts::cText, " ", &ValueTexts::cPrefix, "F ,  U1 = "},
+};
+
+// Kinds 1 to 6; every line ends in U1 as a printed number and "V".
+constexpr SummaryRow SummaryRows[] = {
+    {7, " RC-Tiefpass : R = ", 2, {RcPieces[0], RcPieces[1]}},
+    {7, " RC-Hochpass : R = ", 2, {RcPieces[0], RcPieces[1]}},
+    {7, " RL-Tiefpass : R = ", 2, {RlPieces[0], RlPieces[1]}},
+    {7, " RL-Hochpass : R = ", 2, {RlPieces[0], RlPieces[1]}},
+    {4, " LC-Tiefpass: Rv = ", 3, {LcPieces[0], LcPieces[1], LcPieces[2]}},
+    {4, " LC-Hochpass: Rv = ", 3, {LcPieces[0], LcPieces[1], LcPieces[2]}},
+};
+
+const SummaryRow& summaryRow(int kind) {
+    return SummaryRows[graphics::truncClamped(kind, 1, 6) - 1];
+}
+
+// "fg = 1591 Hz": the value rounded down, printed as a number between single blanks.
+std::string markLabel(const char* name, float hertz) {
+    return std::string(name) + graphics::numericPrintText(std::floor(hertz)) + "Hz";
+}
+
+} // namespace
+
+ResultPlacement resultPlacement(int kind, float fg) {
+    const bool right = cutoffInLeftHalf(fg);
+    ResultPlacement r;
+    r.placement.originY = 178;
+    r.placement.labelRow = 15;
+    if (isLcKind(kind)) {
+        r.placement.originX = right ? 408 : -11;
+        r.placement.labelColumn = right ? 56 : 4;
+        r.panelLeft = right ? 437 : 21;
+    } else {
+        r.placement.originX = right ? 429 : -3;
+        r.placement.labelColumn = right ? 59 : 5;
+        r.panelLeft = right ? 447 : 22;
+    }
+    r.panelRight = right ? 638 : 214;
+    return r;
+}
+
+int summaryColumn(int kind) {
+    return summaryRow(kind).column;
+}
+
+std::string summaryLine(int kind, const ValueTexts& texts, float U1) {
+    const SummaryRow& row = summaryRow(kind);
+    std::string line = row.head;
+    for (int i = 0; i < row.quantityCount; ++i) {
+        const QuantityPiece& q = row.quantities[i];
+        line += texts.*q.digits;
+        line += q.between;
+        line += texts.*q.prefix;
+        line += q.after;
+    }
+    return line + graphics::numericPrintText(U1) + "V";
+}
+
+int markLabelColumn(float markX) {
+    // Three columns left of the one holding the mark, so the "=" stands over the mark.
+    const float cell = markX / 640.0F * 80.0F;
+    return graphics::truncClamped(cell, 3, 69) - 2;
+}
+
+int ugLabelRow(float ugPx) {
+    const float rowsAbove = ugPx / 350.0F * 30.0F;
+    return 20 - graphics::floorClamped(rowsAbove, -9, 19);
+}
+
+void drawResultSummary(shell::Program& p, int kind) {
+    graphics::Page& page = p.page;
+    page.setColour(p.colour(slot::Wires));
+    const ResultPlacement r = resultPlacement(kind, p.filter.fg);
+    // The diagram background behind the schematic hides the grid there.
+    page.filledBox(r.panelLeft, 176, r.panelRight, 278, p.colour(slot::ResultBackground));
+    p.placement = r.placement;
+    drawSchematic(p, kind);
+    page.printAt(1, summaryColumn(kind), summaryLine(kind, p.texts, p.filter.U1));
+}
+
+void drawResultMarks(shell::Program& p, int kind) {
+    graphics::Page& page = p.page;
+    filters::FilterValues& v = p.filter;
+
+    const float fgX = frequencyToX(v.fg);
+    page.line(fgX, 17, fgX, 463, p.colour(slot::CutoffMark), Dashed);
+    page.setColour(p.colour(slot::CutoffMark));
+    page.printAt(30, markLabelColumn(fgX), markLabel("fg =", v.fg), graphics::LineEnd::No);
+
+    const float sqrt2 = std::sqrt(2.0F);
+    const float ugPx = v.u1Px / sqrt2;
+    v.Ug = v.U1 / sqrt2;
+    const float ugY = amplitudeToY(ugPx);
+    page.line(20, ugY, 639, ugY, p.colour(UgMark), Dotted);
+    const int row = ugLabelRow(ugPx);
+    page.setColour(p.colour(UgMark));
+    page.printAt(row, 68, "Ug =       V");
+    page.printAt(row, 74, graphics::formatUsing("##.##", v.Ug));
+
+    if (isLcKind(kind)) {
+        const float frX = frequencyToX(v.fres);
+        page.line(frX, 18, frX, 462, p.colour(slot::ResonanceMark), Dotted);
+        page.setColour(p.colour(slot::ResonanceMark));
+        page.printAt(2, markLabelColumn(frX), markLabel("fr =", v.fres));
+        page.drawText(467, 20, p.colour(slot::PhaseScaleText), 31, 1, p.versionText);
+    }
+}
+
+} // namespace results
