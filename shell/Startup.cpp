@@ -1,13 +1,54 @@
 #include "shell/Startup.h"
 
-namespace shell {
+#include <array>
+#include <string>
 
-void runBodelab(Program& p) {
-    // Until the menu exists: an empty page that waits for a key.
-    p.page.open();
-    p.draw.reset();
+#include "graphics/Fonts.h"
+#include "shell/ColourSchemes.h"
+#include "shell/MainMenu.h"
+#include "shell/Version.h"
+
+namespace shell {
+namespace {
+
+bool textRendererReady() {
+    constexpr std::array<int, 4> Fonts = {31, 32, 34, 35};
+    for (int font : Fonts) {
+        if (graphics::pixelFont(font) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void reportMissingFonts(Program& p) {
+    p.page.printAt(1, 1, "Die Schriften für die Textausgabe fehlen.");
+    p.page.printAt(2, 1, "Programmende mit beliebiger Taste.");
     while (p.machine.readKey().empty()) {
     }
+}
+
+} // namespace
+
+void runBodelab(Program& p) {
+    p.tones = ToneTable{};
+    p.versionText = std::string("\x0e").append(VersionName); // glyph 14: a circled C in font 31
+    p.PI = 3.1415927F;
+    applyColourScheme(p, ColourScheme::WhiteBackground);
+    p.colourMenuKey.clear();
+    p.page.open();
+    p.draw.reset();
+    if (!textRendererReady()) {
+        reportMissingFonts(p);
+        return;
+    }
+
+    // Every screen hands back which menu entry comes next; no screen calls another's entry.
+    MenuEntry next = MenuEntry::Full;
+    while (next != MenuEntry::Leave) {
+        next = next == MenuEntry::Full ? showMainMenu(p) : resumeMainMenu(p);
+    }
+    p.machine.drainTones(); // the closing signal is heard to its end
 }
 
 } // namespace shell

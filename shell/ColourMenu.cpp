@@ -1,0 +1,79 @@
+#include "shell/ColourMenu.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/Keys.h"
+#include "shell/BlinkPrompt.h"
+#include "shell/ColourSchemes.h"
+#include "shell/EnterArrow.h"
+
+namespace shell {
+namespace {
+
+constexpr int Font = 31;
+constexpr int Mode = 1;
+
+struct SchemeChoice {
+    int y;
+    const char* description;
+    const char* key;
+};
+
+constexpr std::array<SchemeChoice, 5> Choices = {{
+    {360, "* Farbdarstellung in vollen Farben                        ", "=  RETURN = "},
+    {375, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ", "=  c "},
+    {390, "* Hintergrund schwarz, sonst farbig ", "=  f "},
+    {405, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig", "=  s "},
+    {420, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig", "=  w "},
+}};
+
+// Only the five keys in lower case (and Enter) choose a scheme.
+std::optional<ColourScheme> schemeOfKey(const platform::KeyCode& key) {
+    if (key == platform::key::Enter) {
+        return ColourScheme::FullColour;
+    }
+    if (key == "c") {
+        return ColourScheme::WhiteBackground;
+    }
+    if (key == "f") {
+        return ColourScheme::BlackBackground;
+    }
+    if (key == "s") {
+        return ColourScheme::WhiteMono;
+    }
+    if (key == "w") {
+        return ColourScheme::BlackMono;
+    }
+    return std::nullopt;
+}
+
+void clearPanel(Program& p) {
+    p.page.filledBox(1, 344, 638, 462, p.colour(slot::Background));
+}
+
+} // namespace
+
+MenuEntry showColourMenu(Program& p) {
+    auto& page = p.page;
+    clearPanel(p);
+    const int text = p.colour(slot::MainText);
+    for (const SchemeChoice& c : Choices) {
+        page.drawText(c.y, 30, text, Font, Mode, c.description);
+    }
+    for (const SchemeChoice& c : Choices) {
+        page.drawText(c.y, 470, text, Font, Mode, c.key);
+    }
+    drawEnterArrow(p, 360, 558, text);
+    page.line(0, 463, 639, 463, text);
+
+    p.colourMenuKey = blinkPixelPrompt(p, 390, 560, slot::Question, slot::KeyHints);
+    page.printAt(27, 73, p.colourMenuKey, graphics::LineEnd::No);
+    if (const auto scheme = schemeOfKey(p.colourMenuKey)) {
+        applyColourScheme(p, *scheme);
+    }
+    clearPanel(p);
+    return MenuEntry::Full;
+}
+
+} // namespace shell

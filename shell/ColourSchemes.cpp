@@ -1,0 +1,67 @@
+#include "shell/ColourSchemes.h"
+
+#include <array>
+
+namespace shell {
+namespace {
+
+// A scheme that leaves a slot as it is (only slot 67, which the full-colour scheme alone sets).
+constexpr int Unchanged = -1;
+
+struct SchemeRow {
+    int slotNumber;
+    std::array<int, 5> value; // FullColour, WhiteBackground, BlackBackground, WhiteMono, BlackMono
+};
+
+// Background slots (5, 9, 35, 86) double as EGA colours for attribute 0, hence 63 for white.
+constexpr std::array<SchemeRow, 36> Schemes = {{
+    {slot::TitleBar, {1, 14, 14, 63, 0}},
+    {slot::BottomBar, {1, 63, 0, 63, 0}},
+    {slot::TitleText, {15, 4, 4, 8, 15}},
+    {slot::MainText, {15, 8, 15, 8, 15}},
+    {slot::Background, {7, 63, 0, 63, 0}},
+    {slot::KeyHints, {10, 2, 10, 8, 15}},
+    {slot::SecondaryText, {14, 6, 12, 8, 15}},
+    {slot::NumberBoxOutline, {9, 9, 9, 8, 15}},
+    {slot::NumberBoxFill, {14, 63, 0, 63, 0}},
+    {slot::Question, {4, 4, 4, 8, 15}},
+    {slot::AmplitudeCurve, {1, 1, 9, 8, 15}},
+    {slot::CutoffMark, {2, 2, 2, 8, 15}},
+    {slot::PhaseCurve, {5, 5, 5, 8, 15}},
+    {slot::ResonanceMark, {14, 6, 14, 8, 15}},
+    {slot::Wires, {15, 8, 15, 8, 15}},
+    {slot::ResultFrame, {15, 8, 15, 8, 15}},
+    {slot::ResultBackground, {7, 63, 0, 63, 0}},
+    {slot::ExplainPhasor, {2, 2, 2, 8, 15}},
+    {slot::ConfirmQuestion, {14, 6, 14, 8, 15}},
+    {slot::PhaseScaleText, {15, 8, 15, 8, 15}},
+    {slot::LcPromptErase, {8, 8, 0, 8, 0}},
+    {slot::LcPrompt, {15, Unchanged, Unchanged, Unchanged, Unchanged}},
+    {slot::ExplainTitleOutline, {14, 14, 14, 8, 15}},
+    {slot::ExplainTitleFill, {7, 14, 8, 15, 8}},
+    {slot::ConfirmPrompt, {15, 8, 15, 8, 15}},
+    {slot::ConfirmPromptErase, {1, 15, 8, 15, 8}},
+    {slot::Formulas, {1, 1, 9, 8, 15}},
+    {slot::Phasors, {2, 2, 2, 8, 15}},
+    {slot::ExplainCurves, {5, 5, 5, 8, 15}},
+    {slot::ExplainLabels, {6, 6, 6, 8, 15}},
+    {slot::WienPanels, {8, 8, 15, 8, 15}},
+    {slot::ExplainNumberBox, {9, 9, 9, 8, 15}},
+    {slot::BackPromptErase, {12, 12, 12, 8, 15}},
+    {slot::WienCircle, {2, 63, 0, 63, 0}},
+    {slot::WienKeyHints, {14, 6, 14, 6, 14}},
+    {slot::WienPanelFill, {14, 14, 14, 14, 14}},
+}};
+
+} // namespace
+
+void applyColourScheme(Program& p, ColourScheme scheme) {
+    const auto column = static_cast<std::size_t>(scheme);
+    for (const SchemeRow& row : Schemes) {
+        if (row.value.at(column) != Unchanged) {
+            p.colours[row.slotNumber] = row.value.at(column);
+        }
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,146 @@
+#include "shell/MainMenu.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "results/Schematic.h"
+#include "shell/MenuPrompt.h"
+#include "shell/MenuTraps.h"
+
+namespace shell {
+namespace {
+
+constexpr int Font = 31;
+constexpr int Mode = 1;
+
+// Glyph 13 is a circled R in font 31.
+constexpr std::string_view RegisteredSign = "\x0d";
+
+void drawHeader(Program& p) {
+    auto& page = p.page;
+    page.clearScreen();
+    page.filledBox(0, 0, 639, 16, p.colour(slot::TitleBar));
+    page.filledBox(0, 463, 639, 479, p.colour(slot::BottomBar));
+    page.drawText(3, 35, p.colour(slot::TitleText), Font, Mode,
+                  " >>>>> Durchlasskurven (Bodediagramme) von RC/RL/LC - Hoch- und Tiefpässen "
+                  "<<<<< ");
+
+    const int text = p.colour(slot::MainText);
+    page.drawText(466, 220, text, Font, Mode, "ein »Velmarquist  «- Programm");
+    page.drawText(466, 328, text, Font, Mode, RegisteredSign);
+    page.drawText(466, 555, text, Font, Mode, p.versionText);
+
+    page.setColour(text, p.colour(slot::Background));
+    page.box(0, 0, 639, 479);
+    page.line(0, 16, 639, 16, text);
+    page.line(0, 463, 639, 463, text);
+
+    constexpr std::array<const char*, 7> Names = {"RC - Tiefpass", "RC - Hochpass", "RL - Tiefpass",
+                                                  "RL - Hochpass", "LC - Tiefpass", "LC - Hochpass",
+                                                  "Wienglied"};
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        const int y = 20 + 15 * static_cast<int>(i);
+        page.drawText(y, 60, text, Font, Mode, Names[i]);
+        page.drawText(y, 160, text, Font, Mode, "=  " + std::to_string(i + 1));
+    }
+
+    const int hints = p.colour(slot::KeyHints);
+    const int secondary = p.colour(slot::SecondaryText);
+    page.drawText(20, 340, hints, Font, Mode, "* Wirkungsweise RC-Glieder  = F1 /F2 ");
+    page.drawText(35, 340, hints, Font, Mode, "* Wirkungsweise RL-Glieder  = F3 /F4 ");
+    page.drawText(50, 340, hints, Font, Mode, "* Wirkungsweise LC-Glieder  = F5 /F6 ");
+    page.drawText(80, 340, secondary, Font, Mode, "* Hinweise Programm/Drucken = F11/F12");
+    page.drawText(95, 340, secondary, Font, Mode, "* Farbauswahl               = f      ");
+    page.drawText(110, 340, text, Font, Mode, "* Programmende              = 0  oder <┘");
+
+    page.drawText(50, 220, text, Font, Mode, "Wählen Sie !");
+    page.setColour(text);
+}
+
+struct IconPlacement {
+    int kind;
+    results::SchematicPlacement placement;
+};
+
+constexpr std::array<IconPlacement, 6> Icons = {{
+    {1, {-18, 146, 13, 3}},
+    {2, {-18, 243, 19, 3}},
+    {3, {190, 146, 13, 29}},
+    {4, {190, 243, 19, 29}},
+    {5, {398, 146, 13, 55}},
+    {6, {398, 243, 19, 55}},
+}};
+
+struct Point {
+    int x, y;
+};
+
+struct NumberBox {
+    const char* digit;
+    int row, column;
+    Point topLeft, bottomRight;
+    std::array<Point, 2> seeds; // the second fills the counter inside 4 and 6
+    int seedCount;
+};
+
+constexpr std::array<NumberBox, 6> NumberBoxes = {{
+    {"1", 10, 24, {178, 141}, {198, 160}, {{{179, 142}, {}}}, 1},
+    {"2", 17, 24, {178, 253}, {198, 272}, {{{179, 254}, {}}}, 1},
+    {"3", 10, 50, {386, 141}, {406, 160}, {{{387, 142}, {}}}, 1},
+    {"4", 17, 50, {386, 253}, {406, 272}, {{{387, 254}, {395, 262}}}, 2},
+    {"5", 10, 79, {617, 141}, {637, 160}, {{{618, 142}, {}}}, 1},
+    {"6", 17, 79, {617, 253}, {637, 272}, {{{618, 254}, {628, 264}}}, 2},
+}};
+
+void drawLowerPart(Program& p) {
+    auto& page = p.page;
+    page.setColour(p.colour(slot::MainText));
+    page.filledBox(1, 137, 638, 342, p.colour(slot::Background));
+    page.filledBox(1, 342, 638, 462, p.colour(slot::Background));
+
+    for (const IconPlacement& icon : Icons) {
+        p.placement = icon.placement;
+        results::drawSchematic(p, icon.kind);
+    }
+
+    page.line(0, 136, 639, 136);
+    page.line(0, 341, 639, 341);
+    page.line(200, 137, 200, 341);
+    page.line(408, 137, 408, 341);
+
+    // The digit is drawn in the border colour, so the fill stops at it and it stays readable.
+    const int outline = p.colour(slot::NumberBoxOutline);
+    const int fill = p.colour(slot::NumberBoxFill);
+    page.setColour(outline);
+    for (const NumberBox& b : NumberBoxes) {
+        page.printAt(b.row, b.column, b.digit);
+        page.box(b.topLeft.x, b.topLeft.y, b.bottomRight.x, b.bottomRight.y, outline);
+        for (int i = 0; i < b.seedCount; ++i) {
+            const Point seed = b.seeds.at(static_cast<std::size_t>(i));
+            page.floodFill(seed.x, seed.y, fill, outline);
+        }
+    }
+    page.setColour(p.colour(slot::MainText));
+}
+
+} // namespace
+
+MenuEntry showMainMenu(Program& p) {
+    drawHeader(p);
+    return resumeMainMenu(p);
+}
+
+MenuEntry resumeMainMenu(Program& p) {
+    armMenuKeyTraps(p);
+    drawLowerPart(p);
+    return runMenuPrompt(p);
+}
+
+void drawBottomBarTitle(Program& p) {
+    p.page.filledBox(1, 464, 553, 478, p.colour(slot::Background));
+    p.page.drawText(466, 222, p.colour(slot::MainText), Font, Mode,
+                    std::string("ein »Velmarquist").append(RegisteredSign).append("« -Programm"));
+}
+
+} // namespace shell

@@ -1,0 +1,46 @@
+#include "shell/MenuPrompt.h"
+
+#include <string>
+
+#include "graphics/NumberFormat.h"
+#include "graphics/SafeRound.h"
+#include "results/FilterSection.h"
+#include "shell/BlinkPrompt.h"
+#include "shell/ColourMenu.h"
+#include "shell/ExitConfirmation.h"
+
+namespace shell {
+namespace {
+
+// Icons away and text rows 24 to 28 blank, so the section starts on an empty lower page.
+void clearForSection(Program& p) {
+    p.page.filledBox(1, 137, 638, 342, p.colour(slot::Background));
+    const std::string blanks(78, ' ');
+    for (int row = 24; row <= 28; ++row) {
+        p.page.printAt(row, 2, blanks);
+    }
+}
+
+} // namespace
+
+MenuEntry runMenuPrompt(Program& p) {
+    p.menuKey = blinkPrompt(p);
+    if (p.menuKey == "f" || p.menuKey == "F") {
+        return showColourMenu(p);
+    }
+    p.menuChoice = graphics::leadingNumber(p.menuKey);
+    // The number replaces the prompt glyph in column 33.
+    p.page.printNumberAt(5, 32, p.menuChoice);
+    if (p.menuChoice == 0.0F) {
+        return confirmExit(p);
+    }
+    clearForSection(p);
+    const int choice = graphics::roundHalfEvenClamped(p.menuChoice, 0, 10);
+    if (choice >= 1 && choice <= 6) {
+        return results::runFilterSection(p, choice);
+    }
+    // 7: the Wien section is not there yet; 8 and 9 have no function but a fresh menu.
+    return MenuEntry::Full;
+}
+
+} // namespace shell
