@@ -1,0 +1,110 @@
+#include "filters/PrefixTables.h"
+
+#include <array>
+
+namespace filters {
+
+namespace {
+
+enum DialogBit : unsigned { InRc = 1U, InRl = 2U, InLc = 4U, InAll = 7U };
+
+struct Accepted {
+    Quantity q;
+    unsigned dialogs;
+    std::string_view entry;
+    PrefixRow row;
+};
+
+// An empty C or L prefix abandons while it is typed; the empty L row serves the computed L,
+// whose prefix the dialog has emptied, and gives it "E0" like R.
+constexpr std::array<Accepted, 12> Table = {{
+    {Quantity::R, InAll, "", {"E0", ""}},
+    {Quantity::R, InAll, "k", {"E3", "k"}},
+    {Quantity::R, InAll, "M", {"E6", "M"}},
+    {Quantity::C, InRc | InLc, "u", {"E-6", "µ"}},
+    {Quantity::C, InRc | InLc, "n", {"E-9", "n"}},
+    {Quantity::C, InRc | InLc, "p", {"E-12", "p"}},
+    {Quantity::L, InRl | InLc, "", {"E0", ""}},
+    {Quantity::L, InRl | InLc, "u", {"E-6", "µ"}},
+    {Quantity::L, InRl, "n", {"E-9", "n"}},
+    {Quantity::L, InRl | InLc, "m", {"E-3", "m"}},
+    {Quantity::fg, InAll, "", {"E0", ""}},
+    {Quantity::fg, InAll, "k", {"E3", "k"}},
+}};
+
+unsigned bitOf(Dialog d) {
+    switch (d) {
+    case Dialog::RC:
+        return InRc;
+    case Dialog::RL:
+        return InRl;
+    case Dialog::LC:
+        return InLc;
+    }
+    return 0;
+}
+
+struct SizeRow {
+    bool below; // the condition is value < limit, otherwise value >= limit
+    float limit;
+    float divisor;
+    std::string_view prefix;
+};
+
+// Tested in order, every row that holds applies: a later row overrides an earlier one. L turns
+// to "n" only below 1 nH, and R never gets "M".
+constexpr std::array<SizeRow, 3> CRows = {{
+    {false, 0.000001F, 0.000001F, "µ"},
+    {true, 0.000001F, 0.000000001F, "n"},
+    {true, 0.000000001F, 0.000000000001F, "p"},
+}};
+constexpr std::array<SizeRow, 2> RRows = {{
+    {false, 1000.0F, 1000.0F, "k"},
+    {true, 1000.0F, 1.0F, ""},
+}};
+constexpr std::array<SizeRow, 4> LRows = {{
+    {false, 1.0F, 1.0F, ""},
+    {true, 1.0F, 0.001F, "m"},
+    {true, 0.001F, 0.000001F, "µ"},
+    {true, 0.000000001F, 0.000000001F, "n"},
+}};
+
+template <std::size_t N>
+ComputedPrefix choose(const std::array<SizeRow, N>& rows, float value) {
+    // A NaN meets no condition; it keeps the first row rather than a stale divisor.
+    ComputedPrefix chosen{rows[0].divisor, rows[0].prefix};
+    for (const SizeRow& r : rows) {
+        const bool holds = r.below ? value < r.limit : value >= r.limit;
+        if (holds) {
+            chosen = {r.divisor, r.prefix};
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+std::optional<PrefixRow> prefixRow(Dialog d, Quantity q, std::string_view entry) {
+    for (const Accepted& a : Table) {
+        if (a.q == q && (a.dialogs & bitOf(d)) != 0 && a.entry == entry) {
+            return a.row;
+        }
+    }
+    return std::nullopt;
+}
+
+ComputedPrefix computedPrefix(Quantity q, float value) {
+    switch (q) {
+    case Quantity::C:
+        return choose(CRows, value);
+    case Quantity::R:
+        return choose(RRows, value);
+    case Quantity::L:
+        return choose(LRows, value);
+    case Quantity::fg:
+        break;
+    }
+    return {};
+}
+
+} // namespace filters

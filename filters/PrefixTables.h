@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "filters/ValueEntry.h"
+
+namespace filters {
+
+// One row of the prefix table: an entry text accepted for a quantity in a dialog.
+struct PrefixRow {
+    std::string_view exponent; // appended to the number text: "E3", "E-9", ...
+    std::string_view stored;   // the prefix text kept for display ("u" is kept as "µ")
+};
+
+// The row for an entry text, compared whole and case-sensitive; nothing for an unlisted one.
+std::optional<PrefixRow> prefixRow(Dialog d, Quantity q, std::string_view entry);
+
+// Display divisor and prefix of a computed C, R or L, chosen by its size.
+struct ComputedPrefix {
+    float divisor = 1.0F;
+    std::string_view prefix;
+};
+ComputedPrefix computedPrefix(Quantity q, float value);
+
+} // namespace filters

@@ -1,0 +1,164 @@
+#include "filters/ValueEntry.h"
+
+#include <cmath>
+#include <string>
+
+#include "filters/FilterValues.h"
+#include "filters/PrefixTables.h"
+#include "graphics/NumberFormat.h"
+#include "shell/ColourSlots.h"
+
+namespace filters {
+
+namespace {
+
+int numberColumn(Dialog d) {
+    return d == Dialog::LC ? 12 : 11;
+}
+
+// The RC and RL tables stand on consecutive rows, so their markers all go on row 12, above the
+// first of them; the LC table leaves a free row above every entry.
+int markerRow(Dialog d, int row) {
+    return d == Dialog::LC ? row - 1 : 12;
+}
+
+Marker numberMarker(Dialog d, Quantity q) {
+    if (d != Dialog::LC) {
+        return Marker::NumberRcRl;
+    }
+    switch (q) {
+    case Quantity::C:
+        return Marker::NumberLcC;
+    case Quantity::R:
+        return Marker::NumberLcRv;
+    case Quantity::L:
+    case Quantity::fg:
+        break;
+    }
+    return Marker::NumberLcLf;
+}
+
+void writeMarker(shell::Program& p, int row, Marker m) {
+    p.page.printAt(row, 2, markerText(m));
+}
+
+} // namespace
+
+QuantityFields fieldsOf(shell::Program& p, Quantity q) {
+    ValueTexts& t = p.texts;
+    FilterValues& v = p.filter;
+    switch (q) {
+    case Quantity::R:
+        return {t.rText, t.rPrefix, t.rExp, t.rEntry, v.R};
+    case Quantity::C:
+        return {t.cText, t.cPrefix, t.cExp, t.cEntry, v.C};
+    case Quantity::L:
+        return {t.lText, t.lPrefix, t.lExp, t.lEntry, v.L};
+    case Quantity::fg:
+        break;
+    }
+    return {t.fText, t.fPrefix, t.fExp, t.fEntry, v.fg};
+}
+
+// "\x19" is the down arrow, code 25 of the display code page.
+std::string_view markerText(Marker m) {
+    switch (m) {
+    case Marker::NumberRcRl:
+        return "         \x19             ";
+    case Marker::Unit:
+        return "              \x19    ";
+    case Marker::U1:
+        return "          \x19             ";
+    case Marker::NumberLcC:
+        return "          \x19        ";
+    case Marker::NumberLcLf:
+        return "          \x19             ";
+    case Marker::NumberLcRv:
+        break;
+    }
+    return "        \x19";
+}
+
+void enterNumberText(shell::Program& p, Dialog d, Quantity q, int row) {
+    writeMarker(p, markerRow(d, row), numberMarker(d, q));
+    std::string text = readLine(p, row, numberColumn(d) - 2, true);
+    if (text.empty()) {
+        throw Abandon{};
+    }
+    fieldsOf(p, q).number = std::move(text);
+}
+
+void enterPrefixText(shell::Program& p, Dialog d, Quantity q, int row) {
+    writeMarker(p, markerRow(d, row), Marker::Unit);
+    std::string text = readLine(p, row, 16, false);
+    if (text.empty() && (q == Quantity::C || q == Quantity::L)) {
+        throw Abandon{};
+    }
+    fieldsOf(p, q).prefix = std::move(text);
+}
+
+void convertQuantity(shell::Program& p, Dialog d, Quantity q) {
+    const QuantityFields f = fieldsOf(p, q);
+    if (const auto row = prefixRow(d, q, f.prefix)) {
+        f.exponent = row->exponent;
+        f.prefix = row->stored;
+    }
+    f.combined = f.number + f.exponent;
+    f.value = graphics::leadingNumber(f.combined);
+}
+
+void redisplayEntered(shell::Program& p, Quantity q, int row) {
+    const std::string_view format = q == Quantity::fg ? " ####.# " : "  ###.# ";
+    p.page.printAt(row, 8,
+                   graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
+}
+
+void enterQuantity(shell::Program& p, Dialog d, Quantity q, int row, Redisplay r) {
+    enterNumberText(p, d, q, row);
+    enterPrefixText(p, d, q, row);
+    convertQuantity(p, d, q);
+    if (r == Redisplay::Standard) {
+        redisplayEntered(p, q, row);
+    }
+}
+
+void showComputed(shell::Program& p, Quantity q, int row) {
+    showComputed(p, q, row, "###.###", 9);
+}
+
+void showComputed(shell::Program& p, Quantity q, int row, std::string_view format, int column) {
+    const QuantityFields f = fieldsOf(p, q);
+    const ComputedPrefix chosen = computedPrefix(q, f.value);
+    switch (q) {
+    case Quantity::C:
+        p.filter.cScale = chosen.divisor;
+        break;
+    case Quantity::R:
+        p.filter.rScale = chosen.divisor;
+        break;
+    case Quantity::L:
+        p.filter.lScale = chosen.divisor;
+        break;
+    case Quantity::fg:
+        break;
+    }
+    const float shown = f.value / chosen.divisor;
+    f.number = graphics::numberText(shown);
+    f.prefix = chosen.prefix;
+    p.page.printAt(row, column, graphics::formatUsing(format, shown));
+    p.page.printAt(row, 16, f.prefix);
+}
+
+void enterU1(shell::Program& p) {
+    writeMarker(p, 16, Marker::U1);
+    const float u1 = readNumber(p, 17, 10, true);
+    p.filter.U1 = u1;
+    if (u1 == 0.0F || std::isnan(u1)) {
+        throw Abandon{};
+    }
+    p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));
+    p.page.printAt(16, 2, "                   ");
+    p.filter.u1Px = 17.5F * u1;
+}
+
+} // namespace filters
