@@ -1,0 +1,150 @@
+#include "filters/CutoffScan.h"
+
+#include <cmath>
+#include <limits>
+
+#include "graphics/SafeRound.h"
+
+namespace filters {
+
+namespace {
+
+constexpr float NominalVolts = 10.0F;
+
+bool positiveFinite(float x) {
+    return std::isfinite(x) && x > 0.0F;
+}
+
+// Whole millivolts, halves to even, in 32 bits: an under-damped peak far above 32.767 V must
+// still compare as larger than Ug. Beyond the int range the value saturates, which keeps the
+// order against any Ug a 10 V drive can give.
+int wholeMillivolts(float millivolts) {
+    return graphics::roundHalfEvenClamped(millivolts, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max());
+}
+
+enum class Output { AcrossC, AcrossL };
+
+struct Point {
+    float XL = 0, negXc = 0, Z = 0, I = 0, U = 0;
+    bool finite() const {
+        return std::isfinite(XL) && std::isfinite(negXc) && std::isfinite(Z) && std::isfinite(I) &&
+               std::isfinite(U);
+    }
+};
+
+Point evaluate(const FilterValues& v, float f, float pi, Output out) {
+    Point p;
+    p.XL = 2.0F * pi * f * v.L;
+    p.negXc = -1.0F / (2.0F * pi * f * v.C);
+    const float X = p.negXc + p.XL;
+    p.Z = std::sqrt(v.R * v.R + X * X);
+    p.I = v.U1 / p.Z;
+    p.U = out == Output::AcrossC ? std::fabs(p.negXc * p.I) : p.XL * p.I;
+    return p;
+}
+
+ScanResult scan(FilterValues& v, float pi, Output out) {
+    const bool upwards = out == Output::AcrossC;
+    float& U = upwards ? v.UCscan : v.ULscan;
+    ScanResult result;
+
+    // The first test always passes with the 10 V drive: U starts at U1.
+    U = v.U1;
+    float f = upwards ? v.fres / 2.0F : 2.0F * v.fres;
+    // Whatever stops the scan, fg is a frequency it reached.
+    if (positiveFinite(f)) {
+        v.f = f;
+        v.fg = f;
+    }
+    if (!std::isfinite(U) || !std::isfinite(v.UgMilli)) {
+        result.stop = ScanStop::VoltageNotFinite;
+        return result;
+    }
+    const int ugMillivolts = wholeMillivolts(v.UgMilli);
+
+    while (wholeMillivolts(U * 1000.0F) > ugMillivolts) {
+        if (result.steps >= MaxScanSteps) {
+            result.stop = ScanStop::StepLimit;
+            return result;
+        }
+        const float next = upwards ? f + v.fStep : f - v.fStep;
+        if (!positiveFinite(next) || next == f) {
+            result.stop = ScanStop::FrequencyNotUsable;
+            return result;
+        }
+        const Point p = evaluate(v, next, pi, out);
+        ++result.steps;
+        if (!p.finite()) {
+            result.stop = ScanStop::VoltageNotFinite;
+            return result;
+        }
+        f = next;
+        v.f = f;
+        v.XL = p.XL;
+        v.negXc = p.negXc;
+        v.Z = p.Z;
+        v.I = p.I;
+        U = p.U;
+        v.fg = f;
+    }
+    result.stop = ScanStop::Reached;
+    return result;
+}
+
+} // namespace
+
+void computeResonance(FilterValues& v, float pi) {
+    v.fres = 1.0F / (2.0F * pi * std::sqrt(v.C * v.L));
+    v.f = v.fres;
+    v.XL = 2.0F * pi * v.f * v.L;
+    v.RvIdeal = v.XL * std::sqrt(2.0F);
+}
+
+bool resonanceUsable(const FilterValues& v) {
+    return positiveFinite(v.C) && positiveFinite(v.L) && positiveFinite(v.fres) &&
+           std::isfinite(2.0F * v.fres) && positiveFinite(v.XL) && positiveFinite(v.RvIdeal);
+}
+
+float scanStepHz(float fresHz) {
+    const float step = fresHz / 1500.0F;
+    if (!(step >= 1.0F)) { // NaN as well
+        return 1.0F;
+    }
+    return std::floor(step);
+}
+
+void setNominalDrive(FilterValues& v, float pi) {
+    v.U1 = NominalVolts;
+    v.Ug = v.U1 / std::sqrt(2.0F);
+    v.UgMilli = v.Ug * 1000.0F;
+    v.I = v.U1 / v.R;
+    v.Ures = 2.0F * v.I * pi * v.fres * v.L;
+}
+
+void setDrive(FilterValues& v, float pi) {
+    v.u1Px = 17.5F * v.U1;
+    v.Ug = v.U1 / std::sqrt(2.0F);
+    v.I = v.U1 / v.R;
+    v.Ures = 2.0F * v.I * pi * v.fres * v.L;
+}
+
+bool dampingResistorUsable(const FilterValues& v, float pi) {
+    FilterValues trial = v;
+    setNominalDrive(trial, pi);
+    return positiveFinite(trial.R) && std::isfinite(trial.I) && std::isfinite(trial.Ures);
+}
+
+bool dampingTooLarge(const FilterValues& v) {
+    return 0.9F * v.Ug > v.Ures;
+}
+
+ScanResult scanCutoffLowPass(FilterValues& v, float pi) {
+    return scan(v, pi, Output::AcrossC);
+}
+
+ScanResult scanCutoffHighPass(FilterValues& v, float pi) {
+    return scan(v, pi, Output::AcrossL);
+}
+
+} // namespace filters

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "filters/FilterValues.h"
+
+namespace filters {
+
+// The sums of the LC damping-resistor step, kept apart from the page so that tables can test them.
+// All in single precision, products left to right with 2 * pi first, as the dialog shows them.
+
+// fres, f = fres, XL at fres and RvIdeal = sqrt(2) * XL, from C and L.
+void computeResonance(FilterValues& v, float pi);
+
+// False when C, L, fres, XL or RvIdeal is not a positive finite number, or 2 * fres overflows:
+// the scans and the result screen could then only divide by zero or wander off.
+bool resonanceUsable(const FilterValues& v);
+
+// fres / 1500 rounded down to whole hertz, at least 1.
+float scanStepHz(float fresHz);
+
+// The nominal 10 V drive the scan and the damping check work with: U1, Ug, UgMilli, I, Ures.
+void setNominalDrive(FilterValues& v, float pi);
+
+// Ug, I and Ures for the user's U1 (after the scan).
+void setDrive(FilterValues& v, float pi);
+
+// True when R is a positive finite resistance that gives a finite current and Ures at 10 V.
+bool dampingResistorUsable(const FilterValues& v, float pi);
+
+// 0.9 * Ug > Ures: the resonance no longer reaches the -3 dB level, the curve is too flat.
+bool dampingTooLarge(const FilterValues& v);
+
+// Why a scan stopped.
+enum class ScanStop {
+    Reached,            // the output fell to Ug in whole millivolts
+    FrequencyNotUsable, // the next frequency would be 0, negative or not finite
+    VoltageNotFinite,   // the output voltage there is not a finite number
+    StepLimit,          // MaxScanSteps frequencies tried without reaching Ug
+};
+
+// A bound far beyond any real scan (a few thousand steps), so that no typed value can hang it.
+inline constexpr long MaxScanSteps = 2'000'000;
+
+struct ScanResult {
+    ScanStop stop = ScanStop::Reached;
+    long steps = 0; // frequencies evaluated
+};
+
+// The -3 dB scans over fres/2 + n * fStep upwards (output across C) and 2 * fres - n * fStep
+// downwards (output across L), n >= 1, comparing whole millivolts in 32 bits. They read R, L, C,
+// fres, fStep, U1 and UgMilli and leave fg, f, XL, negXc, Z, I and the scan value of the last
+// frequency evaluated; a frequency whose values are not usable is never stored.
+ScanResult scanCutoffLowPass(FilterValues& v, float pi);
+ScanResult scanCutoffHighPass(FilterValues& v, float pi);
+
+} // namespace filters
