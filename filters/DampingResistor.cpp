@@ -1,0 +1,149 @@
+#include "filters/DampingResistor.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "filters/CutoffScan.h"
+#include "filters/FilterValues.h"
+#include "filters/ValueEntry.h"
+#include "graphics/NumberFormat.h"
+#include "shell/ColourSlots.h"
+
+namespace filters {
+
+namespace {
+
+namespace slot = shell::slot;
+using graphics::formatUsing;
+
+constexpr std::string_view MarkerRowBlanks = "                 "; // 17
+
+// Tells a short warning tone from the jingles of the tone table.
+constexpr double BeepHz = 800;
+constexpr int BeepTicks = 3;
+
+constexpr std::array<std::string_view, 6> Explanation = {
+    "Wenn Sie den oben berechneten Idealwert für Rv",
+    "übernehmen, so ist fg=fres. Die Durchlasskurve",
+    "hat weder einen Höcker, noch ist sie zu flach.",
+    "Ist Rv <        so hat die Kurve einen Höcker,",
+    "ist Rv >        so wird die Kurve zu flach.   ",
+    "Rv von oben übernehmen = <┘ od. Wert eingeben.",
+};
+
+void setSlotColour(shell::Program& p, int slotNumber) {
+    p.page.setColour(p.colour(slotNumber));
+}
+
+void showResonance(shell::Program& p) {
+    const FilterValues& v = p.filter;
+    setSlotColour(p, slot::ResonanceMark); // 24
+    p.page.printAt(18, 4, formatUsing("fres = ##.##kHz", v.fres / 1000.0F));
+    p.page.printAt(13, 51, formatUsing("#####.#Ω", v.RvIdeal));
+}
+
+// Clears the Rv field and tells what the ideal value does (foreground still slot 24).
+void explainIdealValue(shell::Program& p) {
+    p.page.printAt(12, 8, "         ");
+    for (std::size_t i = 0; i < Explanation.size(); ++i) {
+        p.page.printAt(22 + static_cast<int>(i), 34, Explanation[i]);
+    }
+    const std::string ideal = formatUsing("#####Ω", p.filter.RvIdeal);
+    p.page.printAt(25, 43, ideal);
+    p.page.printAt(26, 43, ideal);
+}
+
+// The Rv entry: Enter takes the ideal value. False when the typed value cannot be a damping
+// resistor (0 from "0" or "abc", negative, or so small that the current overflows).
+bool enterDampingResistor(shell::Program& p) {
+    FilterValues& v = p.filter;
+    ValueTexts& t = p.texts;
+    setSlotColour(p, slot::Wires); // 25
+    p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
+    t.rText = readLine(p, 12, 10, false);
+    if (t.rText.empty()) {
+        p.page.printAt(11, 2, MarkerRowBlanks);
+        v.R = v.RvIdeal;
+        p.page.printAt(12, 10, formatUsing("#####.#Ω", v.RvIdeal));
+        t.rText = graphics::numberText(v.R);
+        t.rPrefix.clear();
+        return true;
+    }
+    enterPrefixText(p, Dialog::LC, Quantity::R, 12);
+    convertQuantity(p, Dialog::LC, Quantity::R);
+    v.rScale = graphics::leadingNumber("1" + t.rExp);
+    p.page.printAt(11, 2, MarkerRowBlanks);
+    if (!dampingResistorUsable(v, p.PI)) {
+        return false;
+    }
+    p.page.printAt(12, 8, formatUsing(" #####.#", v.R / v.rScale));
+    p.page.printAt(12, 16, t.rPrefix);
+    return true;
+}
+
+// A refused Rv: the table row comes back over whatever was typed, and the entry starts again.
+void refuseDampingResistor(shell::Program& p) {
+    setSlotColour(p, slot::Wires); // 25
+    p.page.printAt(12, 2, "  Rv =         Ω   k = kΩ             ");
+    setSlotColour(p, slot::ResonanceMark); // 24
+}
+
+// "Rv kleiner wählen ?": true for "j". Leaves the foreground in slot 24.
+bool askForSmallerResistor(shell::Program& p) {
+    p.machine.sound(BeepHz, BeepTicks);
+    setSlotColour(p, slot::KeyHints); // 6
+    p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
+    p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
+    p.texts.dampAnswer = waitKeyBlinking(p, BlinkPrompt::Damping);
+    p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
+    setSlotColour(p, slot::ResonanceMark);                            // 24
+    return p.texts.dampAnswer == "j";
+}
+
+// U1 behind the right-arrow glyph; 0 (an empty or non-numeric line too) abandons, and so does a
+// value the result screen could not scale.
+void enterLcU1(shell::Program& p) {
+    FilterValues& v = p.filter;
+    p.page.printAt(19, 9, "      ");
+    p.page.printAt(19, 9, "→");
+    v.U1 = readNumber(p, 19, 10, false);
+    if (v.U1 == 0.0F || !std::isfinite(17.5F * v.U1)) {
+        throw Abandon{};
+    }
+    p.page.printAt(19, 8, formatUsing("  ###.# ", v.U1));
+    setDrive(v, p.PI);
+}
+
+} // namespace
+
+void chooseDampingResistor(shell::Program& p, int kind) {
+    FilterValues& v = p.filter;
+    computeResonance(v, p.PI);
+    if (!resonanceUsable(v)) {
+        throw Abandon{};
+    }
+    showResonance(p);
+    for (;;) {
+        explainIdealValue(p);
+        if (!enterDampingResistor(p)) {
+            refuseDampingResistor(p);
+            continue;
+        }
+        p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+        v.fStep = scanStepHz(v.fres);
+        setNominalDrive(v, p.PI);
+        if (kind == 6) {
+            scanCutoffHighPass(v, p.PI);
+        } else {
+            scanCutoffLowPass(v, p.PI);
+        }
+        if (!dampingTooLarge(v) || !askForSmallerResistor(p)) {
+            break;
+        }
+    }
+    enterLcU1(p);
+}
+
+} // namespace filters

@@ -1,0 +1,198 @@
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "filters/DampingResistor.h"
+#include "filters/Dialogs.h"
+#include "filters/FilterValues.h"
+#include "filters/ValueEntry.h"
+#include "graphics/NumberFormat.h"
+#include "shell/ColourSlots.h"
+
+namespace filters {
+
+namespace {
+
+namespace slot = shell::slot;
+using graphics::formatUsing;
+
+constexpr int HighPass = 6;
+
+bool positiveFinite(float x) {
+    return std::isfinite(x) && x > 0.0F;
+}
+
+// A typed or computed C, L or fg of 0 ("0", "abc"), a negative one or an overflow would only
+// make the resonance divide by zero: the dialog ends as after an empty entry.
+float usableOrAbandon(float value) {
+    if (!positiveFinite(value)) {
+        throw Abandon{};
+    }
+    return value;
+}
+
+void setSlotColour(shell::Program& p, int slotNumber) {
+    p.page.setColour(p.colour(slotNumber));
+}
+
+void writeRows(shell::Program& p, int firstRow, int column,
+               std::span<const std::string_view> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        p.page.printAt(firstRow + static_cast<int>(i), column, rows[i]);
+    }
+}
+
+constexpr std::array<std::string_view, 8> ValueTable = {
+    "  Rv =         Ω   k = kΩ             ", "                   ───>ideal: Rv = √2 * XL(Xc) =",
+    "  C  =         F   u = µF   n = nF   ",  "                   (ca. 1nF - 1µF)   ",
+    "  L  =         H   m = mH   u = µH   ",  "                   (ca. 1mH - 1H)    ",
+    "  fg =         Hz  (ca. 100Hz - 80kHz)", "  U1 =         V   ca. 5...15 Vss     ",
+};
+
+constexpr std::array<std::string_view, 5> ModeHelp = {
+    "Sie können bei der Eingabe wählen zwischen:   ",
+    "- C und L vorgeben, daraus fg berechnen  = f  ",
+    "- C und fg vorgeben, daraus L berechnen  = l  ",
+    "- L und fg vorgeben, daraus C berechnen  = c  ",
+    "                                 Auswahl   ",
+};
+
+constexpr std::string_view HelpBlanks = "                                              "; // 46
+constexpr std::array<std::string_view, 5> EntryHelp = {
+    "         Geben Sie nun Ihre Werte ein!        ",
+    "         - zuerst den Zahlenwert, dann <─┘,   ",
+    "         - dann die Dimension,    dann <─┘    ",
+    HelpBlanks,
+    HelpBlanks,
+};
+
+void drawValueTable(shell::Program& p, int kind) {
+    setSlotColour(p, slot::Wires); // 25
+    p.page.printAt(10, 33, kind == HighPass ? "LC - Hochpass" : "LC - Tiefpass");
+    p.page.box(248, 142, 365, 160, p.colour(slot::MainText)); // 4
+    p.page.printAt(10, 2, "        Wert  Dimension");
+    writeRows(p, 12, 2, ValueTable);
+    p.page.line(1, 310, 638, 310, p.colour(slot::MainText)); // 4
+}
+
+// "f", "l" or "c"; Enter abandons, every other key is ignored.
+std::string chooseMode(shell::Program& p) {
+    p.texts.modeKey = waitModeKey(p, BlinkPrompt::ModeLc, "flc");
+    if (p.texts.modeKey == "\r") {
+        throw Abandon{};
+    }
+    p.page.printAt(27, 77, p.texts.modeKey, graphics::LineEnd::No);
+    return p.texts.modeKey;
+}
+
+// One of C, L and fg: asked in its two modes, otherwise only converted.
+void settleQuantity(shell::Program& p, Quantity q, int row, bool asked) {
+    if (asked) {
+        enterQuantity(p, Dialog::LC, q, row, Redisplay::None);
+        usableOrAbandon(fieldsOf(p, q).value);
+    } else {
+        convertQuantity(p, Dialog::LC, q);
+    }
+}
+
+void redisplayTyped(shell::Program& p, const std::string& numberText, int row) {
+    p.page.printAt(row, 8, formatUsing("  ###.# ", graphics::leadingNumber(numberText)));
+}
+
+void enterValues(shell::Program& p, const std::string& mode) {
+    settleQuantity(p, Quantity::C, 14, mode != "c");
+    p.page.printAt(13, 2, "                 "); // 17
+    if (mode != "c") {
+        redisplayTyped(p, p.texts.cText, 14);
+    }
+    settleQuantity(p, Quantity::L, 16, mode != "l");
+    p.page.printAt(15, 2, "                "); // 16
+    if (mode != "l") {
+        redisplayTyped(p, p.texts.lText, 16);
+    }
+    settleQuantity(p, Quantity::fg, 18, mode != "f");
+    p.page.printAt(17, 2, "                 "); // 17
+}
+
+// L or C from the typed resonance frequency: 1 / ((2·π·fg)² · other).
+float fromResonance(const shell::Program& p, float other) {
+    const float omega = 2.0F * p.PI * p.filter.fg;
+    return usableOrAbandon(1.0F / (omega * omega * other));
+}
+
+void computeStageOne(shell::Program& p, const std::string& mode) {
+    FilterValues& v = p.filter;
+    if (mode == "l") {
+        v.L = fromResonance(p, v.C);
+        showComputed(p, Quantity::L, 16, "###.##", 10);
+    } else if (mode == "c") {
+        v.C = fromResonance(p, v.L);
+        showComputed(p, Quantity::C, 14);
+    }
+}
+
+void drawFont32(shell::Program& p, double y, double x, std::string_view text) {
+    p.page.drawText(y, x, p.colour(slot::MainText), 32, 1, text); // 4
+}
+
+// The root signs are drawn in the DRAW colour the schematic left (slot 25).
+void drawFormulas(shell::Program& p, const std::string& mode, int kind) {
+    p.page.printAt(21, 2, "Berechnungsablauf:");
+    if (mode == "f") {
+        drawFont32(p, 336, 8, "            1        ");
+        drawFont32(p, 346, 8, "fres = ──────── =  ");
+        drawFont32(p, 358, 8, "        2∙π∙  L∙C    ");
+        p.draw.run(p.page, "BM75,359TA280R9TA70R16TA0R22");
+    } else {
+        drawFont32(p, 336, 8, "                1       ");
+        drawFont32(p, 346, 8, mode == "l" ? "   L = ───────────── = " : "   C = ───────────── = ");
+        drawFont32(p, 356, 8,
+                   mode == "l" ? "         (2∙π∙fres)²∙C  " : "         (2∙π∙fres)²∙L  ");
+    }
+    drawFont32(p, 378, 24, "Rv = √2∙XL = √2∙XC =");
+    drawFont32(p, 403, 24, " Z =  Rv²+(XL-Xc)² =");
+    p.draw.run(p.page, "BM49,404TA280R9TA70R16TA0R80");
+    drawFont32(p, 425, 24, " I = U1/Z =   ");
+    drawFont32(p, 446, 24, kind == HighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
+}
+
+void showResults(shell::Program& p) {
+    const FilterValues& v = p.filter;
+    p.page.printAt(18, 45, formatUsing("fg = ##.##kHz", v.fg / 1000.0F));
+    p.page.printAt(18, 62, "Ug =    ");
+    p.page.printAt(18, 67, formatUsing("##.##V", v.Ug));
+    p.page.printAt(19, 60, "Ures =  ");
+    p.page.printAt(19, 67, formatUsing("##.##V", v.Ures));
+}
+
+void drawPhaseFormula(shell::Program& p, int kind) {
+    drawFont32(p, 415, 316, "                          XL-Xc");
+    drawFont32(p, 425, 316,
+               kind == HighPass ? "phi = +90° - arctan(───────) ="
+                                : "phi = -90° - arctan(───────) =");
+    drawFont32(p, 435, 316, "                            Rv ");
+}
+
+} // namespace
+
+void runLcDialog(shell::Program& p, int kind) {
+    ValueTexts& t = p.texts;
+    for (std::string* text : {&t.rText, &t.rPrefix, &t.cText, &t.cPrefix, &t.lText, &t.lPrefix}) {
+        text->clear();
+    }
+    drawValueTable(p, kind);
+    setSlotColour(p, slot::SecondaryText); // 7
+    writeRows(p, 23, 34, ModeHelp);
+    const std::string mode = chooseMode(p);
+    writeRows(p, 23, 34, EntryHelp);
+    enterValues(p, mode);
+    computeStageOne(p, mode);
+    drawFormulas(p, mode, kind);
+    chooseDampingResistor(p, kind);
+    showResults(p);
+    drawPhaseFormula(p, kind);
+}
+
+} // namespace filters
