@@ -1,0 +1,625 @@
+// Bakes the program's bitmap fonts into a C++ source file, so that the binary reads no font file at
+// run time. Usage: bake_fonts GLYPH_ART_DIR OUTPUT.cpp
+//
+// The 8 x 16 grid font comes from GNU Unifont. The pixel fonts are rendered in monochrome with
+// FreeType's native hinting from DejaVu (31, 34, 35) and from the misc-fixed 6x9 bitmap font (32),
+// then set to the program's widths. Glyphs no source has are drawn by hand in GLYPH_ART_DIR.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MaxRows = 16;
+constexpr int MaxColumns = 16;
+
+struct Glyph {
+    int width = 0;
+    std::array<std::uint16_t, MaxRows> rows{}; // bit 15 is the leftmost pixel
+
+    bool pixel(int x, int y) const { return (rows[static_cast<std::size_t>(y)] >> (15 - x)) & 1U; }
+    void set(int x, int y) {
+        rows[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(0x8000U >> x);
+    }
+};
+
+struct Font {
+    int height = 0;
+    int lastCode = 255;
+    std::array<Glyph, 256> glyphs{};
+};
+
+// Which Unicode character each code page 437 code shows; 1-31 and 127 as their graphical forms.
+// graphics/Cp437.cpp maps the program's texts with the same table: keep the two in step.
+constexpr std::array<char32_t, 256> Cp437Unicode = {
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
+    0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023,
+    0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B,
+    0x003C, 0x003D, 0x003E, 0x003F, 0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053,
+    0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B,
+    0x006C, 0x006D, 0x006E, 0x006F, 0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302, 0x00C7, 0x00FC, 0x00E9, 0x00E2,
+    0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2,
+    0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566,
+    0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0,
+    0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A,
+    0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+[[noreturn]] void fail(const std::string& message) {
+    throw std::runtime_error(message);
+}
+
+// The codes of a UTF-8 text, each character looked up in the code page.
+std::vector<int> codesOf(std::string_view utf8) {
+    std::vector<int> codes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? b0 : b0 & (0x7FU >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3FU);
+        }
+        const auto* found = std::find(Cp437Unicode.begin() + 1, Cp437Unicode.end(), c);
+        if (found == Cp437Unicode.end()) {
+            fail("no code page 437 code for \"" + std::string(utf8.substr(i, length)) + "\"");
+        }
+        codes.push_back(static_cast<int>(found - Cp437Unicode.begin()));
+        i += length;
+    }
+    return codes;
+}
+
+std::string describe(int code) {
+    std::ostringstream s;
+    s << code << " (U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
+      << static_cast<std::uint32_t>(Cp437Unicode[static_cast<std::size_t>(code)]) << ")";
+    return s.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hand-drawn glyphs. A file holds glyphs of one font:
+//
+//   // comment
+//   glyph 7 width 6        (or a character in quotes: glyph "1" width 5)
+//   ....#.                 exactly one row per pixel row of the font, '#' set, '.' clear
+//
+// Files: grid.txt and font<N>.txt for the pixel fonts; each is optional.
+
+std::string trimmed(std::string_view s) {
+    const auto begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    return std::string(s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1));
+}
+
+std::map<int, Glyph> readGlyphArt(const fs::path& file, int height) {
+    std::map<int, Glyph> art;
+    std::ifstream in(file);
+    if (!in) {
+        fail("cannot read " + file.string());
+    }
+    std::string line;
+    int lineNumber = 0;
+    const auto where = [&] { return file.string() + ":" + std::to_string(lineNumber) + ": "; };
+    std::optional<int> code;
+    Glyph glyph;
+    int row = 0;
+    const auto finish = [&] {
+        if (code && row != height) {
+            fail(where() + "glyph " + std::to_string(*code) + " has " + std::to_string(row) +
+                 " rows, the font has " + std::to_string(height));
+        }
+        if (code) {
+            art[*code] = glyph;
+        }
+        code.reset();
+    };
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        std::string text = trimmed(line.substr(0, line.find("//")));
+        if (text.empty()) {
+            continue;
+        }
+        if (text.rfind("glyph", 0) == 0) {
+            finish();
+            std::istringstream header(text.substr(5));
+            std::string name, widthWord;
+            int width = -1;
+            header >> name >> widthWord >> width;
+            if (widthWord != "width" || width < 0 || width > 255 || !header.eof()) {
+                fail(where() + "expected: glyph CODE width N");
+            }
+            int c = -1;
+            if (name.size() >= 3 && name.front() == '"' && name.back() == '"') {
+                const auto codes = codesOf(std::string_view(name).substr(1, name.size() - 2));
+                c = codes.size() == 1 ? codes.front() : -1;
+            } else if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) {
+                c = std::stoi(name);
+            }
+            if (c < 0 || c > 255) {
+                fail(where() + "not a code or one quoted character: " + name);
+            }
+            if (art.count(c) != 0) {
+                fail(where() + "glyph " + std::to_string(c) + " is drawn twice");
+            }
+            code = c;
+            glyph = Glyph{width, {}};
+            row = 0;
+            continue;
+        }
+        if (!code || text.find_first_not_of(".#") != std::string::npos) {
+            fail(where() + "expected a glyph header or a row of '.' and '#'");
+        }
+        if (row >= height || text.size() > static_cast<std::size_t>(MaxColumns)) {
+            fail(where() + "row outside the glyph's " + std::to_string(MaxColumns) + " x " +
+                 std::to_string(height) + " pixels");
+        }
+        for (std::size_t x = 0; x < text.size(); ++x) {
+            if (text[x] == '#') {
+                glyph.set(static_cast<int>(x), row);
+            }
+        }
+        ++row;
+    }
+    finish();
+    return art;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid font from Unifont's hex file: one line per character, "XXXX:" and 32 hex digits for an
+// 8 x 16 glyph.
+
+Font bakeGridFont(const fs::path& hexFile) {
+    std::ifstream in(hexFile);
+    if (!in) {
+        fail("cannot read " + hexFile.string() + " (Debian package unifont)");
+    }
+    std::map<char32_t, std::vector<int>> wanted;
+    for (int code = 1; code < 256; ++code) {
+        wanted[Cp437Unicode[static_cast<std::size_t>(code)]].push_back(code);
+    }
+    Font font;
+    font.height = 16;
+    std::set<int> found{0};
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos || line.size() - colon - 1 < 32) {
+            continue;
+        }
+        const auto it =
+            wanted.find(static_cast<char32_t>(std::stoul(line.substr(0, colon), nullptr, 16)));
+        if (it == wanted.end() || line.size() - colon - 1 != 32) {
+            continue; // not in the code page, or a 16-pixel-wide glyph
+        }
+        Glyph glyph{8, {}};
+        for (std::size_t r = 0; r < 16; ++r) {
+            const auto byte = std::stoul(line.substr(colon + 1 + 2 * r, 2), nullptr, 16);
+            glyph.rows[r] = static_cast<std::uint16_t>(byte << 8);
+        }
+        for (int code : it->second) {
+            font.glyphs[static_cast<std::size_t>(code)] = glyph;
+            found.insert(code);
+        }
+    }
+    font.glyphs[0] = Glyph{8, {}};
+    for (int code = 0; code < 256; ++code) {
+        if (found.count(code) == 0) {
+            fail(hexFile.string() + " has no 8 x 16 glyph for code " + describe(code));
+        }
+    }
+    return font;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pixel fonts rendered with FreeType.
+
+struct FixedWidth {
+    std::string_view characters; // UTF-8
+    int width;
+};
+
+struct WidthRange {
+    std::string_view characters; // UTF-8
+    int lo, hi;
+};
+
+struct PixelFontRecipe {
+    int number;
+    const char* source;
+    int pixelWidth, pixelHeight; // 0, 0: the source's own bitmap size
+    int height;
+    int baseline; // pixel rows above the baseline
+    int lastCode;
+    // Glyphs at most this wide are set tight: ink from the left edge, one blank column after it.
+    int tightInkWidth;
+    std::vector<WidthRange> ranges; // widths clamped into [lo, hi]
+    std::vector<FixedWidth> fixed;  // applied last
+};
+
+// The pixel fonts show a circled R and C at 13 and 14 and a left-pointing triangle at 7, where
+// the code page has musical notes and a bullet.
+constexpr std::array<std::pair<int, char32_t>, 3> PixelFontSymbols = {
+    {{7, 0x25C4}, {13, 0x00AE}, {14, 0x00A9}}};
+
+constexpr std::string_view Capitals = "ABCDEFGHKLNOPQRSTUVXYZÄÖÜ"; // I, J, M and W keep their own
+constexpr std::string_view Digits = "0123456789";
+
+const fs::path DejaVu = "/usr/share/fonts/truetype/dejavu";
+const fs::path MiscFixed = "/usr/share/fonts/X11/misc";
+
+std::vector<PixelFontRecipe> recipes() {
+    return {
+        // Bold: DejaVu Sans Bold, narrowed a little so that lower case comes out 7 wide.
+        {31,
+         "DejaVuSans-Bold.ttf",
+         10,
+         11,
+         12,
+         10,
+         255,
+         0,
+         {{Capitals, 7, 9}},
+         {{" \u00A0", 4}, {Digits, 7}, {"1", 5}, {"i", 3}}},
+        // Small: misc-fixed 6x9, a bitmap font drawn for this size; its accent row is dropped.
+        {32, "6x9.pcf.gz", 0, 0, 8, 6, 255, 3, {}, {{" \u00A0", 4}, {"1", 4}, {"i", 2}}},
+        // Bold and tall: DejaVu Sans Bold, stretched upright.
+        {34,
+         "DejaVuSans-Bold.ttf",
+         11,
+         14,
+         16,
+         13,
+         225,
+         0,
+         {{Capitals, 8, 9}},
+         {{" ", 8}, {Digits, 7}, {"M", 11}}},
+        // Thin: DejaVu Sans Condensed, one-pixel strokes.
+        {35,
+         "DejaVuSansCondensed.ttf",
+         0,
+         11,
+         12,
+         10,
+         225,
+         0,
+         {{Capitals, 6, 8}},
+         {{" ", 3}, {Digits, 6}, {"1", 4}}},
+    };
+}
+
+struct FreeType {
+    FT_Library library = nullptr;
+    FreeType() {
+        if (FT_Init_FreeType(&library) != 0) {
+            fail("FreeType cannot start");
+        }
+    }
+    ~FreeType() { FT_Done_FreeType(library); }
+    FreeType(const FreeType&) = delete;
+    FreeType& operator=(const FreeType&) = delete;
+};
+
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+
+Face openFace(const FreeType& freeType, const PixelFontRecipe& recipe) {
+    const fs::path dir = std::string_view(recipe.source).ends_with(".pcf.gz") ? MiscFixed : DejaVu;
+    const fs::path file = dir / recipe.source;
+    FT_Face raw = nullptr;
+    if (!fs::exists(file) || FT_New_Face(freeType.library, file.c_str(), 0, &raw) != 0) {
+        fail("cannot read " + file.string() + " (Debian package " +
+             (dir == DejaVu ? "fonts-dejavu-core or fonts-dejavu-extra" : "xfonts-base") + ")");
+    }
+    Face face(raw);
+    const FT_Error sized = FT_IS_SCALABLE(raw)
+                               ? FT_Set_Pixel_Sizes(raw, static_cast<FT_UInt>(recipe.pixelWidth),
+                                                    static_cast<FT_UInt>(recipe.pixelHeight))
+                               : FT_Select_Size(raw, 0);
+    if (sized != 0) {
+        fail("cannot size " + file.string());
+    }
+    return face;
+}
+
+struct Rendered {
+    Glyph glyph;
+    bool cut = false; // some ink lay outside the glyph box
+};
+
+// Ink outside the glyph box is cut, except that a glyph lying wholly below or above it (an
+// underscore set under the descent) is moved just inside, so that it does not vanish.
+std::optional<Rendered> render(FT_Face face, char32_t character, const PixelFontRecipe& recipe) {
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+        return std::nullopt;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    std::vector<std::pair<int, int>> ink;
+    for (unsigned r = 0; r < bitmap.rows; ++r) {
+        const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(r) * bitmap.pitch;
+        for (unsigned k = 0; k < bitmap.width; ++k) {
+            if ((bits[k >> 3] & (0x80U >> (k & 7))) != 0) {
+                ink.emplace_back(std::max(0, slot->bitmap_left) + static_cast<int>(k),
+                                 recipe.baseline - slot->bitmap_top + static_cast<int>(r));
+            }
+        }
+    }
+    int top = recipe.height, bottom = -1;
+    for (const auto& [x, y] : ink) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    const int shift = top >= recipe.height ? recipe.height - 1 - bottom : bottom < 0 ? -top : 0;
+    Rendered out;
+    out.glyph.width = static_cast<int>((slot->advance.x + 32) >> 6);
+    for (const auto& [x, y] : ink) {
+        if (x >= MaxColumns || y + shift < 0 || y + shift >= recipe.height) {
+            out.cut = true;
+        } else {
+            out.glyph.set(x, y + shift);
+        }
+    }
+    return out;
+}
+
+struct Ink {
+    int left = MaxColumns, right = -1; // columns of the leftmost and rightmost set pixel
+    bool empty() const { return right < left; }
+    int width() const { return empty() ? 0 : right - left + 1; }
+};
+
+Ink inkOf(const Glyph& glyph, int height) {
+    Ink ink;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < MaxColumns; ++x) {
+            if (glyph.pixel(x, y)) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
+
+void shiftLeft(Glyph& glyph, int columns) {
+    for (auto& row : glyph.rows) {
+        row = static_cast<std::uint16_t>(row << columns);
+    }
+}
+
+bool isBoxDrawing(int code) {
+    return code >= 176 && code <= 223;
+}
+
+// Gives a rendered glyph the width its font asks for; a changed width that the ink would reach
+// moves the ink left, so that one blank column stays before the next glyph.
+void setWidth(Glyph& glyph, int width, int height, int code, int font) {
+    const Ink ink = inkOf(glyph, height);
+    const bool unchanged = glyph.width == width;
+    glyph.width = width;
+    if (unchanged || ink.empty() || ink.right + 1 < width) {
+        return;
+    }
+    if (ink.width() + 1 > width) {
+        fail("font " + std::to_string(font) + ": glyph " + describe(code) + " is " +
+             std::to_string(ink.width()) + " pixels wide, too wide for width " +
+             std::to_string(width) + "; draw it in font" + std::to_string(font) + ".txt");
+    }
+    shiftLeft(glyph, std::min(ink.left, ink.right + 2 - width));
+}
+
+Font bakePixelFont(const FreeType& freeType, const PixelFontRecipe& recipe,
+                   const std::map<int, Glyph>& art, std::vector<std::string>& notes) {
+    Face face = openFace(freeType, recipe);
+    Font font;
+    font.height = recipe.height;
+    font.lastCode = recipe.lastCode;
+    std::vector<int> missing, cut;
+    for (int code = 1; code <= recipe.lastCode; ++code) {
+        if (art.count(code) != 0) {
+            continue;
+        }
+        char32_t character = Cp437Unicode[static_cast<std::size_t>(code)];
+        for (const auto& [symbolCode, symbol] : PixelFontSymbols) {
+            character = symbolCode == code ? symbol : character;
+        }
+        const auto rendered = render(face.get(), character, recipe);
+        if (!rendered) {
+            missing.push_back(code);
+            continue;
+        }
+        Glyph glyph = rendered->glyph;
+        const Ink ink = inkOf(glyph, recipe.height);
+        if (ink.width() > 0 && ink.width() <= recipe.tightInkWidth && !isBoxDrawing(code)) {
+            shiftLeft(glyph, ink.left);
+            glyph.width = ink.width() + 1;
+        }
+        font.glyphs[static_cast<std::size_t>(code)] = glyph;
+        if (rendered->cut && !isBoxDrawing(code)) {
+            cut.push_back(code); // box drawing reaches above and below every line: cut as expected
+        }
+    }
+    const auto widthOf = [&](int code) {
+        return font.glyphs[static_cast<std::size_t>(code)].width;
+    };
+    const auto apply = [&](int code, int width) {
+        if (art.count(code) == 0 && code <= recipe.lastCode) {
+            setWidth(font.glyphs[static_cast<std::size_t>(code)], width, recipe.height, code,
+                     recipe.number);
+        }
+    };
+    for (const auto& range : recipe.ranges) {
+        for (int code : codesOf(range.characters)) {
+            apply(code, std::clamp(widthOf(code), range.lo, range.hi));
+        }
+    }
+    for (const auto& fixed : recipe.fixed) {
+        for (int code : codesOf(fixed.characters)) {
+            apply(code, fixed.width);
+        }
+    }
+    font.glyphs[0] = Glyph{widthOf(32), {}};
+    for (const auto& [code, glyph] : art) {
+        if (code <= recipe.lastCode) {
+            font.glyphs[static_cast<std::size_t>(code)] = glyph;
+        }
+    }
+    const auto list = [](const std::vector<int>& codes) {
+        std::string s;
+        for (int code : codes) {
+            s += " " + std::to_string(code);
+        }
+        return s;
+    };
+    if (!missing.empty()) {
+        notes.push_back("font " + std::to_string(recipe.number) + ": blank, the source lacks" +
+                        list(missing));
+    }
+    if (!cut.empty()) {
+        notes.push_back("font " + std::to_string(recipe.number) + ": cut to the glyph box" +
+                        list(cut));
+    }
+    return font;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The generated source.
+
+void writeFont(std::ostream& out, const char* name, const Font& font) {
+    out << "constexpr BitmapFont " << name << "{\n    " << font.height << ",\n    " << font.lastCode
+        << ",\n    {{";
+    for (int code = 0; code < 256; ++code) {
+        const int width =
+            code <= font.lastCode ? font.glyphs[static_cast<std::size_t>(code)].width : 0;
+        out << (code % 16 == 0 ? "\n        " : " ") << width << ",";
+    }
+    out << "\n    }},\n    {{\n";
+    out << std::hex << std::uppercase << std::setfill('0');
+    for (int code = 0; code < 256; ++code) {
+        out << "        {{";
+        for (int r = 0; r < MaxRows; ++r) {
+            const bool inside = code <= font.lastCode && r < font.height;
+            out << (r == 0 ? "" : ", ") << "0x" << std::setw(4)
+                << (inside ? font.glyphs[static_cast<std::size_t>(code)]
+                                 .rows[static_cast<std::size_t>(r)]
+                           : 0U);
+        }
+        out << "}}, // " << std::dec << code << std::hex << "\n";
+    }
+    out << std::dec << "    }}};\n\n";
+}
+
+void writeSource(const fs::path& output, const Font& grid,
+                 const std::vector<std::pair<int, Font>>& pixel) {
+    std::ostringstream out;
+    out << "// Generated by tools/bake_fonts.cpp at build time; do not edit.\n"
+           "#include \"graphics/Fonts.h\"\n\n"
+           "namespace graphics {\nnamespace {\n\n";
+    writeFont(out, "Grid", grid);
+    for (const auto& [number, font] : pixel) {
+        writeFont(out, ("Font" + std::to_string(number)).c_str(), font);
+    }
+    out << "} // namespace\n\n"
+           "const BitmapFont& gridFont() { return Grid; }\n\n"
+           "const BitmapFont* pixelFont(int number) {\n"
+           "    switch (number) {\n";
+    for (const auto& entry : pixel) {
+        out << "    case " << entry.first << ":\n        return &Font" << entry.first << ";\n";
+    }
+    out << "    default:\n        return nullptr;\n    }\n}\n\n} // namespace graphics\n";
+
+    const fs::path partial = output.string() + ".partial";
+    {
+        std::ofstream file(partial, std::ios::binary);
+        file << out.str();
+        if (!file.flush()) {
+            fail("cannot write " + partial.string());
+        }
+    }
+    fs::rename(partial, output); // never leave a half-written file behind for the next build
+}
+
+void run(const fs::path& artDir, const fs::path& output) {
+    if (!fs::is_directory(artDir)) {
+        fail("no glyph folder " + artDir.string());
+    }
+    std::set<std::string> known{"grid.txt"};
+    for (const auto& recipe : recipes()) {
+        known.insert("font" + std::to_string(recipe.number) + ".txt");
+    }
+    for (const auto& entry : fs::directory_iterator(artDir)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".txt" && known.count(name) == 0) {
+            fail("unexpected glyph file " + entry.path().string());
+        }
+    }
+    const auto artOf = [&](const std::string& name, int height) {
+        const fs::path file = artDir / name;
+        return fs::exists(file) ? readGlyphArt(file, height) : std::map<int, Glyph>{};
+    };
+
+    Font grid = bakeGridFont("/usr/share/unifont/unifont.hex");
+    for (const auto& [code, glyph] : artOf("grid.txt", grid.height)) {
+        grid.glyphs[static_cast<std::size_t>(code)] = glyph;
+    }
+    FreeType freeType;
+    std::vector<std::string> notes;
+    std::vector<std::pair<int, Font>> pixel;
+    for (const auto& recipe : recipes()) {
+        const auto art = artOf("font" + std::to_string(recipe.number) + ".txt", recipe.height);
+        pixel.emplace_back(recipe.number, bakePixelFont(freeType, recipe, art, notes));
+    }
+    writeSource(output, grid, pixel);
+    for (const auto& note : notes) {
+        std::printf("bake_fonts: %s\n", note.c_str());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bake_fonts GLYPH_ART_DIR OUTPUT.cpp\n");
+        return 2;
+    }
+    try {
+        run(argv[1], argv[2]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bake_fonts: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
