@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "graphics/Page.h"
@@ -18,7 +21,15 @@ struct Shutdown : std::runtime_error {
 // The keyboard, the timer, the tone queue and the key traps, over a backend that shows the page.
 // Time counts in timer ticks of 1/18.2065 s.
 class Machine {
-public:
+  public:
+    // Like the PC's BIOS: the keyboard buffer holds 15 keys, further presses are lost.
+    static constexpr int KeyBufferCapacity = 15;
+    // Tones waiting or sounding; a sound call waits while this many are queued.
+    static constexpr int ToneQueueCapacity = 32;
+    // Tone frequencies are raised or lowered into this range (the speaker's range).
+    static constexpr int MinToneHz = 37;
+    static constexpr int MaxToneHz = 32767;
+
     Machine(Backend& backend, graphics::Page& page);
     ~Machine();
     Machine(const Machine&) = delete;
@@ -33,8 +44,8 @@ public:
     void delay(double seconds);
     // Queues a tone; waits only while the queue is full.
     void sound(double frequencyHz, int durationTicks);
-    // Plays what is queued to its end (before the program ends).
-    void drainTones();
+    // Plays what is queued to its end (before the program ends), or for at most maxSeconds.
+    void drainTones(double maxSeconds = std::numeric_limits<double>::infinity());
 
     void setKeyHandler(TrapKey key, std::function<void()> handler);
     void enableKeyTrap(TrapKey key);
@@ -45,9 +56,12 @@ public:
     // Pumps the backend, presents the page when a frame is due and runs pending trap handlers.
     void checkPoint();
 
-private:
+    // Timer ticks since the machine was made.
+    std::int64_t timerTicks() const;
+
+  private:
     struct State;
-    State* state_; // owned; kept opaque so the trap machine can change without touching callers
+    std::unique_ptr<State> state_;
 };
 
 } // namespace platform

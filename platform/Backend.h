@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "graphics/Page.h"
+#include "platform/Keys.h"
+
+namespace platform {
+
+// What the Machine needs from a window system: key presses, a place to show the page, a clock to
+// wait on and a tone generator. Everything is called from the program's one thread. The program
+// waits only through sleepMicros and shows frames only through present, so a backend that must
+// yield to a host (a browser) can do it there.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    // Called at every check point, which while the program draws can be thousands of times a
+    // second: it must be cheap when nothing happened, so a backend limits costly polling of its
+    // host itself. Appends the key presses made since the last call, oldest first, as key codes;
+    // every key repeat is a press of its own. Keys the backend uses itself are not passed on.
+    virtual void pollEvents(std::vector<KeyCode>& presses) = 0;
+    // True from the moment the user asked to end the program (window closed, script run out);
+    // it stays true. Seen by the Machine after the next pollEvents.
+    virtual bool quitRequested() const = 0;
+
+    // Shows the page as it is now. Called about 60 times a second at most while the program
+    // draws, and when it starts to wait after drawing. The page changes as soon as the call
+    // returns: a backend copies what it needs to show it again later.
+    virtual void present(const graphics::Page& page) = 0;
+
+    // Microseconds on a clock that never goes back, near 0 when the backend was made.
+    virtual std::int64_t nowMicros() const = 0;
+    // Lets `micros` pass (real time: sleeps; virtual time: advances the clock by exactly that).
+    // Returns at once for micros <= 0.
+    virtual void sleepMicros(std::int64_t micros) = 0;
+
+    // Appends a tone to the queue: 37 to 32767 Hz, at least one tick long. It sounds once the
+    // tones queued before it have finished. Never blocks: the Machine keeps the queue short.
+    virtual void queueTone(int frequencyHz, int durationTicks) = 0;
+    // How many queued tones have not finished yet (the one sounding counts). The Machine waits
+    // on this when the queue is full and when it drains the queue at the end.
+    virtual int queuedTones() = 0;
+    // Stops what sounds and forgets the queue.
+    virtual void silenceTones() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/ToneTimeline.h"
+
+namespace platform {
+
+// One tone as the program queued it.
+struct ToneRecord {
+    std::int64_t tick = 0; // virtual time of the sound call
+    int frequencyHz = 0;
+    int durationTicks = 0;
+    friend bool operator==(const ToneRecord&, const ToneRecord&) = default;
+};
+
+// No window and no speaker: a virtual clock that moves only when the program waits, key presses
+// and actions laid out on that clock beforehand, and a log of the tones. Every run of the same
+// timeline repeats exactly.
+class HeadlessBackend final : public Backend {
+  public:
+    // --- The timeline, laid out before the run ---
+    // A key pressed when the clock reaches `micros`.
+    void pressAt(std::int64_t micros, KeyCode key);
+    // A key pressed at the given check point of the run (1 = the first): a press that arrives
+    // while the program draws, where the virtual clock stands still.
+    void pressAtCheckPoint(std::int64_t checkPoint, KeyCode key);
+    // Runs `action` when the clock reaches `micros`, after everything the program did before.
+    // Actions and presses at the same time happen in the order they were laid out.
+    void actAt(std::int64_t micros, std::function<void()> action);
+    // Asks the program to end once the clock has passed `micros`.
+    void endAfter(std::int64_t micros);
+    // Runs the actions the clock has not reached (the program ended before them).
+    void runRemainingActions();
+
+    // --- What the run did ---
+    const std::vector<ToneRecord>& toneLog() const { return tones_; }
+    std::int64_t checkPoints() const { return checkPoints_; }
+    std::int64_t frames() const { return frames_; }
+
+    // --- Backend ---
+    void pollEvents(std::vector<KeyCode>& presses) override;
+    bool quitRequested() const override { return quit_; }
+    void present(const graphics::Page& page) override;
+    std::int64_t nowMicros() const override { return now_; }
+    void sleepMicros(std::int64_t micros) override;
+    void queueTone(int frequencyHz, int durationTicks) override;
+    int queuedTones() override { return toneQueue_.pending(now_); }
+    void silenceTones() override { toneQueue_.clear(); }
+
+  private:
+    struct Event {
+        enum class Kind { Press, Action, End };
+        Kind kind = Kind::Press;
+        KeyCode key;
+        std::function<void()> action;
+    };
+    void fire(Event& e);
+
+    std::int64_t now_ = 0;
+    bool quit_ = false;
+    std::multimap<std::int64_t, Event> timeline_; // equal times keep their order of insertion
+    std::multimap<std::int64_t, KeyCode> checkPointPresses_;
+    std::vector<KeyCode> pressed_; // pressed on the clock, not yet polled
+    std::int64_t checkPoints_ = 0;
+    std::int64_t frames_ = 0;
+    std::vector<ToneRecord> tones_;
+    ToneTimeline toneQueue_;
+};
+
+} // namespace platform

@@ -1,0 +1,207 @@
+#include "platform/Machine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <exception>
+#include <vector>
+
+#include "graphics/SafeRound.h"
+#include "platform/Backend.h"
+#include "platform/KeyTraps.h"
+#include "platform/Ticks.h"
+
+namespace platform {
+namespace {
+
+// An empty poll gives the time away: no CPU while waiting, and virtual time moves on.
+constexpr std::int64_t PollYieldMicros = 1000;
+// Frames while the program draws: about 60 a second.
+constexpr std::int64_t FrameMicros = 16667;
+// While draining the queue at the end, how often the window is looked after.
+constexpr std::int64_t DrainStepMicros = 5000;
+// No wait or tone of the program is longer; typed values must not make one endless.
+constexpr int MaxDelayTicks = 65535;
+constexpr int MaxToneTicks = 65535;
+constexpr double MaxDrainSeconds = 3600.0;
+
+} // namespace
+
+struct Machine::State {
+    State(Backend& b, graphics::Page& p) : backend(b), page(p), originMicros(b.nowMicros()) {}
+
+    // Takes the backend's new presses: trapped keys become pending events, the others go into
+    // the keyboard buffer.
+    void takePresses() {
+        incoming.clear();
+        backend.pollEvents(incoming);
+        for (const KeyCode& k : incoming) {
+            ++presses;
+            const auto trap = trapKeyOf(k);
+            if (trap && traps.press(*trap)) {
+                continue;
+            }
+            if (buffer.size() < static_cast<std::size_t>(KeyBufferCapacity)) {
+                buffer.push_back(k);
+            }
+        }
+    }
+
+    void presentIfDrawn(bool waiting) {
+        if (!drawnSinceFrame) {
+            return;
+        }
+        const std::int64_t now = backend.nowMicros();
+        if (waiting || now - lastFrameMicros >= FrameMicros) {
+            backend.present(page);
+            lastFrameMicros = now;
+            drawnSinceFrame = false;
+        }
+    }
+
+    // One check point. `waiting`: a step of a wait loop rather than of the program's drawing.
+    void step(bool waiting) {
+        takePresses();
+        presentIfDrawn(waiting);
+        // During unwinding (a primitive's step ending as an exception passes) nothing may throw.
+        if (std::uncaught_exceptions() > 0) {
+            return;
+        }
+        if (backend.quitRequested()) {
+            throw Shutdown{};
+        }
+        traps.runPending();
+    }
+
+    void sleepUntil(std::int64_t deadlineMicros) {
+        for (std::int64_t left = deadlineMicros - backend.nowMicros(); left > 0;
+             left = deadlineMicros - backend.nowMicros()) {
+            backend.sleepMicros(left);
+        }
+    }
+
+    Backend& backend;
+    graphics::Page& page;
+    KeyTraps traps;
+    std::deque<KeyCode> buffer;
+    std::vector<KeyCode> incoming;
+    std::uint64_t presses = 0; // every press, trapped or not: what waitKeyPress waits for
+    std::int64_t originMicros;
+    std::int64_t lastFrameMicros = 0;
+    bool drawnSinceFrame = true;
+};
+
+Machine::Machine(Backend& backend, graphics::Page& page)
+    : state_(std::make_unique<State>(backend, page)) {}
+
+Machine::~Machine() = default;
+
+KeyCode Machine::readKey() {
+    State& s = *state_;
+    s.step(true);
+    if (!s.buffer.empty()) {
+        KeyCode k = std::move(s.buffer.front());
+        s.buffer.pop_front();
+        return k;
+    }
+    s.backend.sleepMicros(PollYieldMicros);
+    return {};
+}
+
+bool Machine::keyAvailable() {
+    State& s = *state_;
+    s.step(true);
+    if (!s.buffer.empty()) {
+        return true;
+    }
+    s.backend.sleepMicros(PollYieldMicros);
+    return false;
+}
+
+void Machine::waitKeyPress() {
+    State& s = *state_;
+    // Presses made before the call are taken in (and their handlers run) before counting starts.
+    s.step(true);
+    const std::uint64_t before = s.presses;
+    while (s.presses == before) {
+        s.backend.sleepMicros(PollYieldMicros);
+        s.step(true);
+    }
+}
+
+void Machine::delay(double seconds) {
+    State& s = *state_;
+    const int ticks = graphics::roundHalfEvenClamped(seconds * TicksPerSecond, 0, MaxDelayTicks);
+    if (ticks == 0) {
+        return;
+    }
+    s.presentIfDrawn(true);
+    // Ticks count from the start of the delay: time a handler takes inside it is not added.
+    const std::int64_t start = s.backend.nowMicros();
+    for (int i = 1; i <= ticks; ++i) {
+        s.sleepUntil(start + ticksToMicros(i));
+        s.step(true);
+    }
+}
+
+void Machine::sound(double frequencyHz, int durationTicks) {
+    State& s = *state_;
+    if (durationTicks <= 0) {
+        return;
+    }
+    // Below the speaker's range the tone is raised rather than dropped, so a signal keeps its
+    // rhythm; NaN counts as the lowest tone.
+    const int hz = graphics::roundHalfEvenClamped(frequencyHz, MinToneHz, MaxToneHz);
+    const int ticks = std::min(durationTicks, MaxToneTicks);
+    while (s.backend.queuedTones() >= ToneQueueCapacity) {
+        s.step(true);
+        s.backend.sleepMicros(PollYieldMicros);
+    }
+    s.backend.queueTone(hz, ticks);
+}
+
+void Machine::drainTones(double maxSeconds) {
+    State& s = *state_;
+    const double limitSeconds =
+        std::isnan(maxSeconds) ? 0.0 : std::clamp(maxSeconds, 0.0, MaxDrainSeconds);
+    const auto limitMicros = static_cast<std::int64_t>(std::llround(limitSeconds * 1.0e6));
+    const std::int64_t start = s.backend.nowMicros();
+    s.presentIfDrawn(true);
+    // No check point here: this runs as the program ends, also after Shutdown.
+    for (;;) {
+        const std::int64_t left = limitMicros - (s.backend.nowMicros() - start);
+        if (left <= 0 || s.backend.queuedTones() == 0) {
+            break;
+        }
+        s.takePresses();
+        s.backend.sleepMicros(std::min(left, DrainStepMicros));
+    }
+    s.backend.silenceTones();
+}
+
+void Machine::setKeyHandler(TrapKey key, std::function<void()> handler) {
+    state_->traps.setHandler(key, std::move(handler));
+}
+
+void Machine::enableKeyTrap(TrapKey key) {
+    state_->traps.enable(key);
+}
+
+void Machine::disableKeyTrap(TrapKey key) {
+    state_->traps.disable(key);
+}
+
+void Machine::disarmKeyTraps() {
+    state_->traps.disarm();
+}
+
+void Machine::checkPoint() {
+    state_->drawnSinceFrame = true;
+    state_->step(false);
+}
+
+std::int64_t Machine::timerTicks() const {
+    return microsToTicks(state_->backend.nowMicros() - state_->originMicros);
+}
+
+} // namespace platform

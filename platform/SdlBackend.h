@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "graphics/Palette.h"
+#include "platform/Backend.h"
+
+namespace platform {
+
+// The backend cannot run here (no display); what() says why in one line.
+struct BackendUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A resizable window showing the page at whole multiples with black bars, keys from SDL
+// (characters as text, so every keyboard layout types the right digits and letters), square-wave
+// tones through the SDL audio queue. Alt+Enter toggles full screen. Without an audio device it
+// runs silently and says so once on stderr.
+class SdlBackend final : public Backend {
+  public:
+    // Throws BackendUnavailable when no window can be opened.
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void pollEvents(std::vector<KeyCode>& presses) override;
+    bool quitRequested() const override;
+    void present(const graphics::Page& page) override;
+    std::int64_t nowMicros() const override;
+    void sleepMicros(std::int64_t micros) override;
+    void queueTone(int frequencyHz, int durationTicks) override;
+    int queuedTones() override;
+    void silenceTones() override;
+
+    bool fullScreen() const;
+    bool hasSound() const;
+    // The colour the window shows for page pixel (x, y) of the last frame; nothing when the
+    // renderer cannot read it back.
+    std::optional<graphics::Rgb> shownPixel(int x, int y);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Puts events into SDL's queue as if the user had made them, for tests of the SDL backend
+// (which must be alive). False when SDL refused the event.
+bool pushSdlText(std::string_view utf8);
+// `sdlKeyName` as SDL names keys: "F7", "Return", "Up", "Escape", ...
+bool pushSdlKeyDown(std::string_view sdlKeyName, bool alt = false);
+bool pushSdlQuit();
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace platform {
+
+// A tone queue that plays on a clock instead of a speaker: when each queued tone will have
+// finished. For backends without sound, so that a full queue still makes the program wait.
+class ToneTimeline {
+  public:
+    // A tone of `durationMicros` that starts when the ones queued before it have finished.
+    void queue(std::int64_t nowMicros, std::int64_t durationMicros);
+    // Tones not finished at `nowMicros`.
+    int pending(std::int64_t nowMicros);
+    void clear() { ends_.clear(); }
+
+  private:
+    std::deque<std::int64_t> ends_;
+};
+
+} // namespace platform
