@@ -47,4 +47,4 @@ BENCHMARK(BM_DrawArrows);
 
 } // namespace
 
-BENCHMARK_MAIN();
+

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"vertical_starts_at_second_end", 5, 0, 5, 3, 0x8000, {{5, 3}}},
         LineCase{"vertical_drawn_upwards_starts_at_second_end", 5, 3, 5, 0, 0x8000, {{5, 0}}},
         LineCase{"clipped_at_the_corner", -3, -3, 2, 2, 0xFFFF, {{0, 0}, {1, 1}, {2, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Page, BoxIncludesBothCornersAndLeavesThePenOnTheSecond) {
     Page page;
