@@ -2,8 +2,7 @@
 
 #include "filters/Dialogs.h"
 #include "results/BodeFrame.h"
-#include "results/ResponseCurves.h"
-#include "results/ResultMarks.h"
+#include "results/ResultScreen.h"
 #include "results/Schematic.h"
 
 namespace results {
@@ -29,21 +28,6 @@ void runDialog(shell::Program& p, int kind) {
     }
 }
 
-void playJingle(shell::Program& p) {
-    p.machine.sound(p.tones.C5, 3);
-    p.machine.sound(p.tones.G5, 3);
-    p.machine.sound(p.tones.C5, 3);
-    p.machine.sound(p.tones.E5, 5);
-}
-
-// Any key ends the screen, also one typed while the curves were drawn; none of them is kept.
-void waitForAnyKey(shell::Program& p) {
-    while (!p.machine.keyAvailable()) {
-    }
-    while (!p.machine.readKey().empty()) {
-    }
-}
-
 } // namespace
 
 shell::MenuEntry runFilterSection(shell::Program& p, int kind) {
@@ -62,13 +46,7 @@ shell::MenuEntry runFilterSection(shell::Program& p, int kind) {
     } catch (const filters::Abandon&) {
         return shell::MenuEntry::Resume;
     }
-
-    drawBodeFrame(p, kind);
-    drawResultSummary(p, kind);
-    drawResponseCurves(p, kind);
-    drawResultMarks(p, kind);
-    playJingle(p);
-    waitForAnyKey(p);
+    showResultScreen(p, kind);
     return shell::MenuEntry::Full;
 }
 

@@ -1,0 +1,38 @@
+#include "results/ResultScreen.h"
+
+#include "results/BodeFrame.h"
+#include "results/ResponseCurves.h"
+#include "results/ResultMarks.h"
+
+namespace results {
+namespace {
+
+void playJingle(shell::Program& p) {
+    p.machine.sound(p.tones.C5, 3);
+    p.machine.sound(p.tones.G5, 3);
+    p.machine.sound(p.tones.C5, 3);
+    p.machine.sound(p.tones.E5, 5);
+}
+
+// Any key ends the screen, also one typed while the curves were drawn; none of them is kept.
+// Trapped keys never reach the buffer, so they cannot end it.
+void waitForAnyKey(shell::Program& p) {
+    while (!p.machine.keyAvailable()) {
+    }
+    while (!p.machine.readKey().empty()) {
+    }
+}
+
+} // namespace
+
+void showResultScreen(shell::Program& p, int kind) {
+    drawBodeFrame(p, kind);
+    drawResultSummary(p, kind);
+    drawResponseCurves(p, kind);
+    drawResultMarks(p, kind);
+    // Queued: the tones play while the wait runs.
+    playJingle(p);
+    waitForAnyKey(p);
+}
+
+} // namespace results
