@@ -280,40 +280,50 @@ const fs::path MiscFixed = "/usr/share/fonts/X11/misc";
 std::vector<PixelFontRecipe> recipes() {
     return {
         // Bold: DejaVu Sans Bold, narrowed a little so that lower case comes out 7 wide.
-        {31,
-         "DejaVuSans-Bold.ttf",
-         10,
-         11,
-         12,
-         10,
-         255,
-         0,
-         {{Capitals, 7, 9}},
-         {{" \u00A0", 4}, {Digits, 7}, {"1", 5}, {"i", 3}}},
-        // Small: misc-fixed 6x9, a bitmap font drawn for this size; its accent row is dropped.
-        {32, "6x9.pcf.gz", 0, 0, 8, 6, 255, 3, {}, {{" \u00A0", 4}, {"1", 4}, {"i", 2}}},
+        {.number = 31,
+         .source = "DejaVuSans-Bold.ttf",
+         .pixelWidth = 10,
+         .pixelHeight = 11,
+         .height = 12,
+         .baseline = 10,
+         .lastCode = 255,
+         .tightInkWidth = 0,
+         .ranges = {{Capitals, 7, 9}},
+         .fixed = {{" \u00A0", 4}, {Digits, 7}, {"1", 5}, {"i", 3}, {":", 3}, {"=", 7}}},
+        // Small: misc-fixed 6x9, a bitmap font drawn for this size, without its accent row; the
+        // narrow letters are set tight, so that the long help lines fit the page.
+        {.number = 32,
+         .source = "6x9.pcf.gz",
+         .pixelWidth = 0,
+         .pixelHeight = 0,
+         .height = 8,
+         .baseline = 6,
+         .lastCode = 255,
+         .tightInkWidth = 3,
+         .ranges = {},
+         .fixed = {{" \u00A0", 4}, {"1", 4}, {"i", 2}, {"frt", 5}}},
         // Bold and tall: DejaVu Sans Bold, stretched upright.
-        {34,
-         "DejaVuSans-Bold.ttf",
-         11,
-         14,
-         16,
-         13,
-         225,
-         0,
-         {{Capitals, 8, 9}},
-         {{" ", 8}, {Digits, 7}, {"M", 11}}},
+        {.number = 34,
+         .source = "DejaVuSans-Bold.ttf",
+         .pixelWidth = 11,
+         .pixelHeight = 14,
+         .height = 16,
+         .baseline = 13,
+         .lastCode = 225,
+         .tightInkWidth = 0,
+         .ranges = {{Capitals, 8, 9}},
+         .fixed = {{" ", 8}, {Digits, 7}, {"M", 11}}},
         // Thin: DejaVu Sans Condensed, one-pixel strokes.
-        {35,
-         "DejaVuSansCondensed.ttf",
-         0,
-         11,
-         12,
-         10,
-         225,
-         0,
-         {{Capitals, 6, 8}},
-         {{" ", 3}, {Digits, 6}, {"1", 4}}},
+        {.number = 35,
+         .source = "DejaVuSansCondensed.ttf",
+         .pixelWidth = 0,
+         .pixelHeight = 11,
+         .height = 12,
+         .baseline = 10,
+         .lastCode = 225,
+         .tightInkWidth = 0,
+         .ranges = {{Capitals, 6, 8}},
+         .fixed = {{" ", 3}, {Digits, 6}, {"1", 4}, {"i.", 2}, {"-", 3}}},
     };
 }
 
@@ -424,21 +434,22 @@ bool isBoxDrawing(int code) {
     return code >= 176 && code <= 223;
 }
 
-// Gives a rendered glyph the width its font asks for; a changed width that the ink would reach
-// moves the ink left, so that one blank column stays before the next glyph.
+// Gives a rendered glyph the width its font asks for. The ink keeps its place (the sources set a
+// blank column on the left of most glyphs, not on the right) unless it would reach past the new
+// width; then it moves left just enough.
 void setWidth(Glyph& glyph, int width, int height, int code, int font) {
     const Ink ink = inkOf(glyph, height);
     const bool unchanged = glyph.width == width;
     glyph.width = width;
-    if (unchanged || ink.empty() || ink.right + 1 < width) {
+    if (unchanged || ink.empty()) {
         return;
     }
-    if (ink.width() + 1 > width) {
+    if (ink.width() > width) {
         fail("font " + std::to_string(font) + ": glyph " + describe(code) + " is " +
              std::to_string(ink.width()) + " pixels wide, too wide for width " +
              std::to_string(width) + "; draw it in font" + std::to_string(font) + ".txt");
     }
-    shiftLeft(glyph, std::min(ink.left, ink.right + 2 - width));
+    shiftLeft(glyph, std::max(0, ink.right + 1 - width));
 }
 
 Font bakePixelFont(const FreeType& freeType, const PixelFontRecipe& recipe,
