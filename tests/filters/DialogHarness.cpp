@@ -1,0 +1,127 @@
+#include "tests/filters/DialogHarness.h"
+
+#include <array>
+#include <cstddef>
+
+#include "filters/FilterValues.h"
+#include "shell/ColourSchemes.h"
+#include "shell/ColourSlots.h"
+
+namespace filters::harness {
+
+Keys& Keys::type(std::string_view text) {
+    script_ += "type " + std::string(text) + '\n';
+    return *this;
+}
+
+Keys& Keys::key(std::string_view name) {
+    script_ += "key " + std::string(name) + '\n';
+    return *this;
+}
+
+Keys& Keys::entry(std::string_view number, std::string_view prefix) {
+    for (std::string_view text : {number, prefix}) {
+        if (!text.empty()) {
+            type(text);
+        }
+        enter();
+    }
+    return *this;
+}
+
+Keys& Keys::shot(std::string_view name) {
+    script_ += "shot " + std::string(name) + '\n';
+    return *this;
+}
+
+Keys& Keys::wait(int ticks) {
+    script_ += "wait " + std::to_string(ticks) + '\n';
+    return *this;
+}
+
+Run runOnDialogPage(const Keys& keys, const std::function<void(shell::Program&)>& step) {
+    Outcome outcome;
+    shell::ShotOptions options;
+    options.program = [&](shell::Program& p) {
+        shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
+        p.page.open();
+        p.page.setColour(p.colour(shell::slot::MainText), p.colour(shell::slot::Background));
+        p.page.filledBox(1, 137, 638, 343, p.colour(shell::slot::Background));
+        try {
+            step(p);
+            outcome.returned = true;
+        } catch (const Abandon&) {
+            outcome.abandoned = true;
+        }
+    };
+    // Time for the last key's cycle, then the run ends.
+    Run run{shell::runShotScript(keys.script() + "wait 40\n", options), {}};
+    run.outcome = outcome;
+    return run;
+}
+
+namespace {
+
+// The UTF-8 characters of a text, one string each.
+std::vector<std::string> characters(const std::string& utf8) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        out.push_back(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string screenText(const std::vector<graphics::TextRecord>& log, int row, int col, int length) {
+    std::array<std::array<std::string, graphics::GridColumns + 1>, graphics::GridRows + 1> grid;
+    for (const graphics::TextRecord& r : log) {
+        if (r.kind != graphics::TextRecord::Kind::Print || r.rowOrY < 1 ||
+            r.rowOrY > graphics::GridRows) {
+            continue;
+        }
+        int c = r.columnOrX;
+        for (const std::string& ch : characters(r.text)) {
+            if (c >= 1 && c <= graphics::GridColumns) {
+                grid[static_cast<std::size_t>(r.rowOrY)][static_cast<std::size_t>(c)] = ch;
+            }
+            ++c;
+        }
+    }
+    std::string out;
+    for (int c = col; c < col + length && c <= graphics::GridColumns; ++c) {
+        const std::string& cell = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+        out += cell.empty() ? " " : cell;
+    }
+    return out;
+}
+
+std::string screenTextLike(const std::vector<graphics::TextRecord>& log, int row, int col,
+                           std::string_view expected) {
+    const auto length = static_cast<int>(characters(std::string(expected)).size());
+    return screenText(log, row, col, length);
+}
+
+bool printed(const std::vector<graphics::TextRecord>& log, std::string_view text) {
+    for (const graphics::TextRecord& r : log) {
+        if (r.kind == graphics::TextRecord::Kind::Print && r.text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRecord>& log, int y) {
+    std::vector<graphics::TextRecord> out;
+    for (const graphics::TextRecord& r : log) {
+        if (r.kind == graphics::TextRecord::Kind::Text && r.rowOrY == y) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+} // namespace filters::harness

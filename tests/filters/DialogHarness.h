@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/Page.h"
+#include "shell/Program.h"
+#include "shell/ShotRun.h"
+
+namespace filters::harness {
+
+// A key script built step by step: typed texts and named keys, as the render tool reads them.
+class Keys {
+  public:
+    Keys& type(std::string_view text);
+    Keys& key(std::string_view name); // Enter, Escape, Backspace, Left, or one character
+    Keys& enter() { return key("Enter"); }
+    // A number and a prefix, each closed with Enter; an empty text is Enter alone.
+    Keys& entry(std::string_view number, std::string_view prefix);
+    Keys& shot(std::string_view name);
+    Keys& wait(int ticks);
+    const std::string& script() const { return script_; }
+
+  private:
+    std::string script_;
+};
+
+struct Outcome {
+    bool returned = false;  // the step under test ran to its end
+    bool abandoned = false; // it threw Abandon
+};
+
+struct Run {
+    shell::ShotResult result;
+    Outcome outcome;
+    shell::Program& program() const { return *result.program; }
+    const std::vector<graphics::TextRecord>& log() const { return program().page.textLog(); }
+};
+
+// The menu page as the filter section leaves it for a dialog: default colour scheme, page open,
+// foreground slot 4 on background slot 5, middle panel cleared. Then `step` runs with the keys.
+Run runOnDialogPage(const Keys& keys, const std::function<void(shell::Program&)>& step);
+
+// The text the printAt calls of a log leave in `length` cells from (row, col): later writes
+// cover earlier ones, cells nothing was written to are blanks.
+std::string screenText(const std::vector<graphics::TextRecord>& log, int row, int col, int length);
+
+// screenText over as many cells as `expected` has characters.
+std::string screenTextLike(const std::vector<graphics::TextRecord>& log, int row, int col,
+                           std::string_view expected);
+// Whether some printAt wrote exactly this text.
+bool printed(const std::vector<graphics::TextRecord>& log, std::string_view text);
+
+// The drawText records of a log at pixel row y, in order.
+std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRecord>& log, int y);
+
+} // namespace filters::harness

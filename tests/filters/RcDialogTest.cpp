@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "filters/Dialogs.h"
+#include "filters/FilterValues.h"
+#include "tests/filters/DialogHarness.h"
+
+namespace filters {
+namespace {
+
+using harness::Keys;
+
+struct Cells {
+    int row, col;
+    const char* text;
+};
+
+struct Texts {
+    const char* rText;
+    const char* rPrefix;
+    const char* rEntry;
+    const char* cText;
+    const char* cPrefix;
+    const char* cEntry;
+};
+
+const char* const LimitLine = "Frequenz zu groß -> Neue Eingabe !";
+const char* const LimitLine2 = "Programm nur bis 100kHz ausgelegt.";
+
+struct RcCase {
+    const char* name;
+    Keys keys{};
+    bool abandoned = false;
+    std::optional<float> R{}, C{}, fg{}, U1{}; // to 6 significant digits
+    std::vector<Cells> cells{};
+    std::optional<Texts> texts{};
+    bool limitLines = false;
+    int kind = 1;
+    const char* modeKey = nullptr;
+};
+
+void expectNear(std::optional<float> expected, float got, const char* what) {
+    if (expected) {
+        EXPECT_NEAR(got, *expected, std::abs(*expected) * 1e-6F) << what;
+    }
+}
+
+class RcDialog : public testing::TestWithParam<RcCase> {};
+
+TEST_P(RcDialog, SettlesTheValuesAndShowsThem) {
+    const RcCase& c = GetParam();
+    const harness::Run run =
+        harness::runOnDialogPage(c.keys, [&c](shell::Program& p) { runRcDialog(p, c.kind); });
+    ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
+    EXPECT_EQ(run.outcome.abandoned, c.abandoned);
+    const shell::Program& p = run.program();
+    expectNear(c.R, p.filter.R, "R");
+    expectNear(c.C, p.filter.C, "C");
+    expectNear(c.fg, p.filter.fg, "fg");
+    expectNear(c.U1, p.filter.U1, "U1");
+    for (const Cells& cell : c.cells) {
+        EXPECT_EQ(harness::screenTextLike(run.log(), cell.row, cell.col, cell.text), cell.text)
+            << "row " << cell.row << " column " << cell.col;
+    }
+    if (c.texts) {
+        EXPECT_EQ(p.texts.rText, c.texts->rText);
+        EXPECT_EQ(p.texts.rPrefix, c.texts->rPrefix);
+        EXPECT_EQ(p.texts.rEntry, c.texts->rEntry);
+        EXPECT_EQ(p.texts.cText, c.texts->cText);
+        EXPECT_EQ(p.texts.cPrefix, c.texts->cPrefix);
+        EXPECT_EQ(p.texts.cEntry, c.texts->cEntry);
+    }
+    if (c.modeKey != nullptr) {
+        EXPECT_EQ(p.texts.modeKey, c.modeKey);
+    }
+    EXPECT_EQ(harness::printed(run.log(), LimitLine), c.limitLines);
+    EXPECT_EQ(harness::printed(run.log(), LimitLine2), c.limitLines);
+}
+
+Keys rc(const char* mode) {
+    return Keys().key(mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, RcDialog,
+    testing::Values(
+        RcCase{"mode_f_1k_100n",
+               rc("f").entry("1", "k").entry("100", "n").type("10").enter(),
+               false,
+               1000,
+               100E-9F,
+               1591.549F,
+               10,
+               {{13, 8, "    1.0 kΩ"},
+                {14, 8, "  100.0 nF"},
+                {15, 9, "  1.592kHz"},
+                {17, 8, "   10.0  V"},
+                {12, 2, "                       "},
+                {16, 2, "                   "},
+                {21, 2, "Berechnungsablauf:"}},
+               Texts{"1", "k", "1E3", "100", "n", "100E-9"}},
+        RcCase{"mode_c_1k_1k",
+               rc("c").entry("1", "k").entry("1", "k").type("10").enter(),
+               false,
+               1000,
+               159.1549E-9F,
+               1000,
+               10,
+               {{14, 9, "159.155n"}, {15, 8, "    1.0 k"}},
+               Texts{"1", "k", "1E3", " 159.1549", "n", ""}},
+        RcCase{"mode_r_100n_1k",
+               rc("r").entry("100", "n").entry("1", "k").type("10").enter(),
+               false,
+               1591.549F,
+               100E-9F,
+               1000,
+               10,
+               {{13, 9, "  1.592kΩ"}},
+               Texts{" 1.591549", "k", "E0", "100", "n", "100E-9"}},
+        RcCase{"typed_4_7_kilo",
+               rc("f").entry("4.7", "k").entry("100", "n").type("10").enter(),
+               false,
+               4700,
+               100E-9F,
+               std::nullopt,
+               std::nullopt,
+               {{13, 8, "    4.7 k"}},
+               Texts{"4.7", "k", "4.7E3", "100", "n", "100E-9"}},
+        RcCase{"micro_typed_as_u",
+               rc("f").entry("1", "k").entry("10", "u").type("10").enter(),
+               false,
+               1000,
+               10E-6F,
+               std::nullopt,
+               std::nullopt,
+               {{14, 8, "   10.0 u"}},
+               Texts{"1", "k", "1E3", "10", "µ", "10E-6"}},
+        RcCase{"comma_drops_the_rest",
+               rc("f").entry("1,5", "k").entry("100", "n").type("10").enter(),
+               false,
+               1000,
+               std::nullopt,
+               std::nullopt,
+               std::nullopt,
+               {{13, 8, "    1.0 k"}},
+               Texts{"1", "k", "1E3", "100", "n", "100E-9"}},
+        RcCase{"exactly_100k_passes",
+               rc("c").entry("1", "k").entry("100", "k").type("10").enter(),
+               false,
+               1000,
+               1.591549E-9F,
+               100000,
+               10,
+               {{14, 9, "  1.592n"}}},
+        RcCase{"typed_100_1k_refused",
+               rc("c").entry("1", "k").entry("100.1", "k"),
+               true,
+               1000,
+               std::nullopt,
+               100100,
+               std::nullopt,
+               {{23, 35, LimitLine}, {24, 35, LimitLine2}},
+               std::nullopt,
+               true},
+        RcCase{"computed_159k_shown_then_refused",
+               rc("f").entry("1", "k").entry("1", "n"),
+               true,
+               1000,
+               1E-9F,
+               159154.9F,
+               std::nullopt,
+               {{15, 9, "159.155kHz"}, {23, 35, LimitLine}, {24, 35, LimitLine2}},
+               std::nullopt,
+               true},
+        RcCase{"escape_then_enter_abandons",
+               rc("f").type("12").key("Escape").enter(),
+               true,
+               std::nullopt,
+               std::nullopt,
+               std::nullopt,
+               std::nullopt,
+               {},
+               Texts{"", "", "", "", "", ""}},
+        RcCase{"u1_abc_abandons", rc("f").entry("1", "k").entry("100", "n").type("abc").enter(),
+               true, 1000, 100E-9F, 1591.549F, 0},
+        RcCase{"enter_at_the_mode_prompt_abandons", rc("Enter"), true},
+        RcCase{
+            "other_mode_keys_wait_for_a_valid_one",
+            rc("F").key("x").key("1").key("r").entry("100", "n").entry("1", "k").type("5").enter(),
+            false,
+            1591.549F,
+            std::nullopt,
+            std::nullopt,
+            5,
+            {{17, 8, "    5.0 "}},
+            std::nullopt,
+            false,
+            1,
+            "r"},
+        RcCase{"empty_capacitance_prefix_abandons",
+               rc("f").entry("1", "k").entry("100", ""),
+               true,
+               1000,
+               std::nullopt,
+               std::nullopt,
+               std::nullopt,
+               {},
+               Texts{"1", "k", "1E3", "100", "", ""}},
+        RcCase{"zero_resistance_abandons_before_dividing", rc("f").entry("0", "").entry("100", "n"),
+               true},
+        RcCase{"high_pass_title",
+               rc("Enter"),
+               true,
+               std::nullopt,
+               std::nullopt,
+               std::nullopt,
+               std::nullopt,
+               {{10, 33, "RC - Hochpass"},
+                {14, 2, "  C  =         F   u = µF   n = nF  p = pF"},
+                {27, 35, "                                 Auswahl   "}},
+               std::nullopt,
+               false,
+               2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct FormulaCase {
+    const char* name;
+    int kind;
+    const char* mode;
+    const char* calculation; // the line at y = 348
+    const char* u2;          // the line at y = 390
+    const char* phi;         // the line at y = 425
+};
+
+class RcFormulas : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(RcFormulas, DrawTheCalculationAndOutputFormulasInSlot7) {
+    const FormulaCase& c = GetParam();
+    const harness::Run run = harness::runOnDialogPage(
+        rc(c.mode).entry("1", "k").entry("1", c.mode == std::string("f") ? "n" : "k").type("1"),
+        [&c](shell::Program& p) { runRcDialog(p, c.kind); });
+    const auto& log = run.log();
+    const int slot7 = run.program().colour(7) & 15;
+    for (const auto& [y, text] : {std::pair{348, c.calculation}, {390, c.u2}, {425, c.phi}}) {
+        const auto lines = harness::pixelTexts(log, y);
+        ASSERT_EQ(lines.size(), 1U) << y;
+        EXPECT_EQ(lines[0].text, text);
+        EXPECT_EQ(lines[0].attribute, slot7);
+        EXPECT_EQ(lines[0].font, 32);
+        EXPECT_EQ(lines[0].columnOrX, 16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, RcFormulas,
+    testing::Values(FormulaCase{"low_pass_c", 1, "c", " C = ───────── =  ",
+                                "U2 = Uc = U1∙─────────── = ", "                  R   "},
+                    FormulaCase{"high_pass_r", 2, "r", " R = ───────── =  ",
+                                "U2 = UR = U1∙─────────── = ", "                  Xc  "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Exponent texts and the frequency texts live for the whole run.
+TEST(RcDialogSequence, CarriesExponentTextsFromOneDialogToTheNext) {
+    const struct {
+        const char* name;
+        Keys keys;
+        float R;
+        const char* rExp;
+    } cases[] = {
+        {"upper_k_after_kilo",
+         rc("f").entry("1", "k").entry("100", "n").type("10").enter().key("f").entry("22", "K"),
+         22000, "E3"},
+        {"upper_k_at_program_start", rc("f").entry("22", "K"), 22, ""},
+        // The computed R of mode r was converted from an empty prefix.
+        {"upper_k_after_computed_r",
+         rc("r").entry("100", "n").entry("1", "k").type("10").enter().key("f").entry("22", "K"), 22,
+         "E0"},
+    };
+    for (const auto& c : cases) {
+        const harness::Run run = harness::runOnDialogPage(c.keys, [](shell::Program& p) {
+            runRcDialog(p, 1);
+            runRcDialog(p, 1);
+        });
+        EXPECT_FLOAT_EQ(run.program().filter.R, c.R) << c.name;
+        EXPECT_EQ(run.program().texts.rExp, c.rExp) << c.name;
+        EXPECT_EQ(run.program().texts.rPrefix, "K") << c.name;
+    }
+}
+
+TEST(RcDialogSequence, ModeFKeepsTheTypedFrequencyTextsAndIgnoresThemInTheLimit) {
+    const harness::Run run = harness::runOnDialogPage(rc("c")
+                                                          .entry("1", "k")
+                                                          .entry("100", "k")
+                                                          .type("10")
+                                                          .enter()
+                                                          .key("f")
+                                                          .entry("1", "k")
+                                                          .entry("100", "n")
+                                                          .type("10")
+                                                          .enter(),
+                                                      [](shell::Program& p) {
+                                                          runRcDialog(p, 1);
+                                                          runRcDialog(p, 1);
+                                                      });
+    ASSERT_TRUE(run.outcome.returned);
+    const shell::Program& p = run.program();
+    EXPECT_EQ(p.texts.fText, "100");
+    EXPECT_EQ(p.texts.fPrefix, "k");
+    EXPECT_EQ(p.texts.fEntry, "100E3");
+    EXPECT_NEAR(p.filter.fg, 1591.549F, 0.01F);
+}
+
+} // namespace
+} // namespace filters

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "filters/Dialogs.h"
+#include "filters/FilterValues.h"
+#include "shell/ColourSlots.h"
+#include "tests/filters/DialogHarness.h"
+
+namespace filters {
+namespace {
+
+using harness::Keys;
+
+struct Cells {
+    int row, col;
+    const char* text;
+};
+
+struct RlCase {
+    const char* name;
+    Keys keys{};
+    bool abandoned = false;
+    std::optional<float> R{}, L{}, fg{}; // to 6 significant digits
+    std::vector<Cells> cells{};
+    const char* lPrefix = nullptr;
+    const char* lExp = nullptr;
+    int calculationSlot = 0; // colour of the line at y = 348; 0: not checked
+    const char* modeKey = nullptr;
+};
+
+void expectNear(std::optional<float> expected, float got, const char* what) {
+    if (expected) {
+        EXPECT_NEAR(got, *expected, std::abs(*expected) * 1e-6F) << what;
+    }
+}
+
+class RlDialog : public testing::TestWithParam<RlCase> {};
+
+TEST_P(RlDialog, SettlesTheValuesAndShowsThem) {
+    const RlCase& c = GetParam();
+    const harness::Run run =
+        harness::runOnDialogPage(c.keys, [](shell::Program& p) { runRlDialog(p, 3); });
+    ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
+    EXPECT_EQ(run.outcome.abandoned, c.abandoned);
+    const shell::Program& p = run.program();
+    expectNear(c.R, p.filter.R, "R");
+    expectNear(c.L, p.filter.L, "L");
+    expectNear(c.fg, p.filter.fg, "fg");
+    for (const Cells& cell : c.cells) {
+        EXPECT_EQ(harness::screenTextLike(run.log(), cell.row, cell.col, cell.text), cell.text)
+            << "row " << cell.row << " column " << cell.col;
+    }
+    if (c.lPrefix != nullptr) {
+        EXPECT_EQ(p.texts.lPrefix, c.lPrefix);
+    }
+    if (c.lExp != nullptr) {
+        EXPECT_EQ(p.texts.lExp, c.lExp);
+    }
+    if (c.modeKey != nullptr) {
+        EXPECT_EQ(p.texts.modeKey, c.modeKey);
+    }
+    if (c.calculationSlot != 0) {
+        const auto lines = harness::pixelTexts(run.log(), 348);
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_EQ(lines[0].attribute, p.colour(c.calculationSlot) & 15);
+    }
+}
+
+Keys rl(const char* mode) {
+    return Keys().key(mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, RlDialog,
+    testing::Values(
+        RlCase{"mode_f_1k_100m",
+               rl("f").entry("1", "k").entry("100", "m").type("10").enter(),
+               false,
+               1000,
+               0.1F,
+               1591.549F,
+               {{13, 8, "     1.0kΩ"}, {14, 8, "  100.0 m"}, {15, 9, "  1.592kHz"}},
+               "m",
+               "E-3",
+               shell::slot::SecondaryText},
+        RlCase{"mode_l_100_1k",
+               rl("l").entry("100", "").entry("1", "k").type("10").enter(),
+               false,
+               100,
+               15.91549E-3F,
+               1000,
+               {{13, 8, "      100Ω"}, {14, 9, " 15.915m"}, {12, 2, "                       "}},
+               "m",
+               "E0",
+               shell::slot::MainText},
+        RlCase{"mode_r_10m_10k",
+               rl("r").entry("10", "m").entry("10", "k").type("10").enter(),
+               false,
+               628.3185F,
+               0.01F,
+               10000,
+               {{13, 9, "628.319 Ω"}},
+               nullptr,
+               nullptr,
+               shell::slot::MainText},
+        RlCase{"micro_henry_kept_as_mu",
+               rl("f").entry("1", "").entry("47", "u").type("10").enter(),
+               false,
+               1,
+               47E-6F,
+               std::nullopt,
+               {{14, 8, "   47.0 u"}},
+               "µ",
+               "E-6"},
+        RlCase{"nano_henry",
+               rl("f").entry("1", "").entry("50000", "n").type("10").enter(),
+               false,
+               1,
+               50E-6F,
+               std::nullopt,
+               {},
+               "n",
+               "E-9"},
+        RlCase{"mega_ohm_by_size",
+               rl("f").entry("4.7", "M").entry("100000", "m").type("10").enter(),
+               false,
+               4.7E6F,
+               100,
+               std::nullopt,
+               {{13, 8, "     4.7MΩ"}}},
+        RlCase{"ohm_by_size",
+               rl("f").entry("820", "").entry("100", "m").type("10").enter(),
+               false,
+               820,
+               0.1F,
+               std::nullopt,
+               {{13, 8, "      820Ω"}}},
+        RlCase{"empty_inductance_prefix_abandons", rl("f").entry("1", "k").entry("100", ""), true},
+        RlCase{"computed_fg_refused",
+               rl("f").entry("1", "k").entry("1", "m"),
+               true,
+               1000,
+               0.001F,
+               159154.9F,
+               {{15, 9, "159.155kHz"},
+                {23, 35, "Frequenz zu groß -> Neue Eingabe !"},
+                {24, 35, "Programm nur bis 100kHz ausgelegt."}}},
+        RlCase{"zero_frequency_abandons_before_dividing", rl("l").entry("100", "").entry("0", ""),
+               true},
+        RlCase{"other_mode_keys_wait",
+               rl("c").key("l").entry("100", "").entry("1", "k").type("10").enter(),
+               false,
+               100,
+               15.91549E-3F,
+               1000,
+               {},
+               nullptr,
+               nullptr,
+               0,
+               "l"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// In mode r the R row stays empty while L and fg are typed.
+TEST(RlDialogLayout, ModeRLeavesTheResistanceRowUntilItIsComputed) {
+    const harness::Run run = harness::runOnDialogPage(rl("r").entry("10", "m").entry("10", "k"),
+                                                      [](shell::Program& p) { runRlDialog(p, 4); });
+    EXPECT_EQ(harness::screenText(run.log(), 10, 33, 13), "RL - Hochpass");
+    EXPECT_EQ(harness::screenText(run.log(), 13, 2, 16), "  R  = 628.319 Ω");
+    const auto u2 = harness::pixelTexts(run.log(), 390);
+    ASSERT_EQ(u2.size(), 1U);
+    EXPECT_EQ(u2[0].text, "U2 = UL = U1∙─────────── = ");
+}
+
+} // namespace
+} // namespace filters

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "filters/FilterValues.h"
+#include "filters/ValueEntry.h"
+#include "platform/HeadlessBackend.h"
+#include "shell/Program.h"
+#include "tests/filters/DialogHarness.h"
+
+namespace filters {
+namespace {
+
+using harness::Keys;
+using harness::screenText;
+
+// A program whose page nobody looks at: for the steps that only touch values and texts.
+struct Bare {
+    platform::HeadlessBackend backend;
+    shell::Program p{backend};
+};
+
+struct ConversionCase {
+    const char* name;
+    Dialog dialog;
+    Quantity q;
+    const char* number;
+    const char* prefix;
+    const char* exponentBefore;
+    const char* exponent;
+    const char* storedPrefix;
+    const char* combined;
+    float value;
+};
+
+class Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, AppendsTheExponentTextAndReadsTheLeadingNumber) {
+    const ConversionCase& c = GetParam();
+    Bare b;
+    const QuantityFields f = fieldsOf(b.p, c.q);
+    f.number = c.number;
+    f.prefix = c.prefix;
+    f.exponent = c.exponentBefore;
+    convertQuantity(b.p, c.dialog, c.q);
+    EXPECT_EQ(f.exponent, c.exponent);
+    EXPECT_EQ(f.prefix, c.storedPrefix);
+    EXPECT_EQ(f.combined, c.combined);
+    EXPECT_FLOAT_EQ(f.value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, Conversion,
+    testing::Values(ConversionCase{"r_4_7_kilo", Dialog::RC, Quantity::R, "4.7", "k", "", "E3", "k",
+                                   "4.7E3", 4700},
+                    ConversionCase{"c_100_nano", Dialog::RC, Quantity::C, "100", "n", "", "E-9",
+                                   "n", "100E-9", 100E-9F},
+                    ConversionCase{"c_10_micro_kept_as_mu", Dialog::RC, Quantity::C, "10", "u", "",
+                                   "E-6", "µ", "10E-6", 10E-6F},
+                    ConversionCase{"r_upper_k_after_kilo", Dialog::RC, Quantity::R, "22", "K", "E3",
+                                   "E3", "K", "22E3", 22000},
+                    ConversionCase{"r_upper_k_at_start", Dialog::RC, Quantity::R, "22", "K", "", "",
+                                   "K", "22", 22},
+                    ConversionCase{"l_47_micro", Dialog::RL, Quantity::L, "47", "u", "", "E-6", "µ",
+                                   "47E-6", 47E-6F},
+                    // The quantity a mode computes is converted from its emptied texts.
+                    ConversionCase{"computed_r_gets_e0", Dialog::RC, Quantity::R, "", "", "E3",
+                                   "E0", "", "E0", 0},
+                    ConversionCase{"computed_l_gets_e0", Dialog::RL, Quantity::L, "", "", "E-3",
+                                   "E0", "", "E0", 0},
+                    ConversionCase{"computed_c_keeps_exponent", Dialog::RC, Quantity::C, "", "",
+                                   "E-9", "E-9", "", "E-9", 0},
+                    ConversionCase{"computed_fg_keeps_last_prefix", Dialog::RC, Quantity::fg, "2",
+                                   "k", "E3", "E3", "k", "2E3", 2000}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct ComputedCase {
+    const char* name;
+    Quantity q;
+    float value;
+    const char* number; // number text
+    const char* prefix;
+    const char* cells; // columns 9 to 17 of the row
+};
+
+class ComputedDisplay : public testing::TestWithParam<ComputedCase> {};
+
+TEST_P(ComputedDisplay, WritesTheValueOverItsDivisorAndThePrefix) {
+    const ComputedCase& c = GetParam();
+    Bare b;
+    fieldsOf(b.p, c.q).value = c.value;
+    showComputed(b.p, c.q, 14);
+    const QuantityFields f = fieldsOf(b.p, c.q);
+    EXPECT_EQ(f.number, c.number);
+    EXPECT_EQ(f.prefix, c.prefix);
+    EXPECT_EQ(screenText(b.p.page.textLog(), 14, 9, 9), c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, ComputedDisplay,
+    testing::Values(ComputedCase{"c_4_7_nano", Quantity::C, 4.7E-9F, " 4.7", "n", "  4.700n "},
+                    ComputedCase{"c_4_7_pico", Quantity::C, 4.7E-12F, " 4.7", "p", "  4.700p "},
+                    ComputedCase{"l_0_5_micro", Quantity::L, 0.5E-6F, " .5", "µ", "  0.500µ "},
+                    ComputedCase{"l_0_5_nano", Quantity::L, 0.5E-9F, " .5", "n", "  0.500n "},
+                    // Wider than the field: the overflow form, its last digit under the prefix.
+                    ComputedCase{"r_2_2_mega", Quantity::R, 2.2E6F, " 2200", "k", "%2200.0k0"},
+                    ComputedCase{"r_below_kilo_writes_no_prefix", Quantity::R, 628.3185F,
+                                 " 628.3185", "", "628.319  "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ComputedDisplay, KeepsTheDivisorForTheResultScreen) {
+    Bare b;
+    b.p.filter.C = 159.155E-9F;
+    showComputed(b.p, Quantity::C, 14);
+    b.p.filter.R = 1591.549F;
+    showComputed(b.p, Quantity::R, 13);
+    b.p.filter.L = 0.0159F;
+    showComputed(b.p, Quantity::L, 14);
+    EXPECT_EQ(b.p.filter.cScale, 0.000000001F);
+    EXPECT_EQ(b.p.filter.rScale, 1000.0F);
+    EXPECT_EQ(b.p.filter.lScale, 0.001F);
+}
+
+// The step the LC dialog writes its L with.
+TEST(ComputedDisplay, TakesAnotherFormatAndColumn) {
+    Bare b;
+    b.p.filter.L = 0.0125F;
+    showComputed(b.p, Quantity::L, 16, "###.##", 10);
+    EXPECT_EQ(screenText(b.p.page.textLog(), 16, 10, 7), " 12.50m");
+}
+
+} // namespace
+} // namespace filters
