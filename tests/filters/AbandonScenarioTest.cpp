@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/ShotRun.h"
+#include "tests/filters/DialogHarness.h"
+
+namespace filters {
+namespace {
+
+using harness::Keys;
+
+struct AbandonCase {
+    const char* name;
+    Keys section; // from the menu key on, ending where the dialog gives up
+};
+
+class AbandonFromTheMenu : public testing::TestWithParam<AbandonCase> {};
+
+// Whatever ends a dialog early, the menu header stays and the menu takes the next choice.
+TEST_P(AbandonFromTheMenu, ResumesTheMenuUnderItsHeader) {
+    const AbandonCase& c = GetParam();
+    Keys keys;
+    keys.wait(30).shot("menu");
+    const std::string script =
+        keys.script() + c.section.script() +
+        Keys().wait(40).shot("back").key("1").wait(20).shot("again").script();
+    const shell::ShotResult result = shell::runShotScript(script);
+    const shell::Shot* menu = result.findShot("menu");
+    const shell::Shot* back = result.findShot("back");
+    ASSERT_TRUE(menu && back);
+    // The title bar and the menu lines above the prompt's echo.
+    int differing = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            differing += menu->attribute(x, y) != back->attribute(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The choice typed afterwards opens a dialog again.
+    const shell::Shot* again = result.findShot("again");
+    ASSERT_TRUE(again);
+    const auto titles = [](const shell::Shot& shot) {
+        int n = 0;
+        for (const graphics::TextRecord& r : shot.textLog) {
+            n += r.text == "RC - Tiefpass" ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(titles(*again), titles(*back) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, AbandonFromTheMenu,
+    testing::Values(
+        AbandonCase{"enter_at_the_mode_prompt", Keys().key("1").wait(20).enter()},
+        AbandonCase{"empty_number", Keys().key("2").wait(20).key("f").enter()},
+        AbandonCase{"frequency_limit",
+                    Keys().key("1").wait(20).key("c").entry("1", "k").entry("200", "k")},
+        AbandonCase{
+            "u1_zero",
+            Keys().key("3").wait(20).key("f").entry("1", "k").entry("100", "m").type("0").enter()},
+        AbandonCase{"declined_confirmation", Keys()
+                                                 .key("4")
+                                                 .wait(20)
+                                                 .key("l")
+                                                 .entry("1", "k")
+                                                 .entry("1", "k")
+                                                 .type("10")
+                                                 .enter()
+                                                 .wait(20)
+                                                 .key("n")}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace filters
