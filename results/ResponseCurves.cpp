@@ -1,6 +1,7 @@
 #include "results/ResponseCurves.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "graphics/SafeRound.h"
@@ -8,6 +9,12 @@
 
 namespace results {
 namespace {
+
+// A zero divisor (a component of 0, or a reactance that has run out of range) leaves the point
+// without a value, so it is not plotted.
+float divided(float a, float b) {
+    return b == 0.0F ? std::numeric_limits<float>::quiet_NaN() : a / b;
+}
 
 struct Divider {
     float amplitudePx;
@@ -20,28 +27,28 @@ Divider divide(int kind, float f, const filters::FilterValues& v, float PI) {
     switch (kind) {
     case 1:
     case 2: {
-        const float Xc = 1.0F / (2.0F * PI * f * v.C);
+        const float Xc = divided(1.0F, 2.0F * PI * f * v.C);
         const float Z = std::sqrt(std::pow(R, 2.0F) + std::pow(Xc, 2.0F));
         if (kind == 1) {
-            return {Xc * u1Px / Z, std::atan(-R / Xc)};
+            return {divided(Xc * u1Px, Z), std::atan(divided(-R, Xc))};
         }
-        return {R * u1Px / Z, std::atan(Xc / R)};
+        return {divided(R * u1Px, Z), std::atan(divided(Xc, R))};
     }
     case 3:
     case 4: {
         const float XL = 2.0F * PI * f * v.L;
         const float Z = std::sqrt(std::pow(R, 2.0F) + std::pow(XL, 2.0F));
         if (kind == 3) {
-            return {R * u1Px / Z, std::atan(-XL / R)};
+            return {divided(R * u1Px, Z), std::atan(divided(-XL, R))};
         }
-        return {XL * u1Px / Z, std::atan(R / XL)};
+        return {divided(XL * u1Px, Z), std::atan(divided(R, XL))};
     }
     default: {
-        const float negXc = -1.0F / (2.0F * PI * f * v.C);
+        const float negXc = divided(-1.0F, 2.0F * PI * f * v.C);
         const float XL = 2.0F * PI * f * v.L;
         const float Z = std::sqrt(std::pow(R, 2.0F) + std::pow(XL + negXc, 2.0F));
-        const float I = u1Px / Z; // the current, scaled to pixels
-        const float phi = std::atan((XL + negXc) / R);
+        const float I = divided(u1Px, Z); // the current, scaled to pixels
+        const float phi = std::atan(divided(XL + negXc, R));
         if (kind == 5) {
             return {std::fabs(negXc * I), phi};
         }
@@ -65,7 +72,7 @@ std::optional<std::pair<int, int>> pagePixel(float x, float y) {
 
 ResponsePoint responseAt(int kind, float f, const filters::FilterValues& values, float PI) {
     const Divider d = divide(kind, f, values, PI);
-    const float degrees = d.phaseRadians / PI * 180.0F;
+    const float degrees = divided(d.phaseRadians, PI) * 180.0F;
     // The LC phase is that of the current; the output lies a quarter turn from it.
     float phaseOut = degrees;
     if (kind == 5) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -340,6 +341,20 @@ TEST_F(ResultScreen, ZeroComponentsAndNonFiniteValuesDrawWithoutFault) {
             EXPECT_NO_THROW(drawAll(kind)) << "kind " << kind;
         }
     }
+}
+
+TEST_F(ResultScreen, PointsWithoutAValueAreLeftOutAndTheOthersStay) {
+    setValues(0, 0, 100e-9F, 10); // no resistor: U2 = U1 at phase 0 everywhere
+    drawResponseCurves(p, 1);
+    EXPECT_EQ(p.page.attribute(20, 105), Amplitude);
+    EXPECT_EQ(p.page.attribute(600, 105), Amplitude);
+    EXPECT_EQ(p.page.attribute(300, 391), Phase);
+
+    p.page.open();
+    setValues(1000, 0, 0, 10); // no capacitor: every quotient by Xc has no value
+    drawResponseCurves(p, 1);
+    EXPECT_EQ(std::count(p.page.attributes().begin(), p.page.attributes().end(), Amplitude), 0);
+    EXPECT_EQ(std::count(p.page.attributes().begin(), p.page.attributes().end(), Phase), 0);
 }
 
 TEST_F(ResultScreen, LcMarksTheResonanceAndShowsTheVersion) {
