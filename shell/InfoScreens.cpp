@@ -41,14 +41,15 @@ constexpr InfoLine ProgramInfoLines[] = {
      "  und mit Berechnung der Ausgangsspannung und der Phasendrehung mit Darstellung der "
      "Durchlasskurven.  "},
     // What this program is, where to read more, under which terms.
-    {419, 5, slot::MainText, "* bodelab - Durchlasskurven von Hoch- und Tiefpässen, Version ",
+    {419, 5, slot::MainText,
+     "* bodelab - Durchlasskurven von Hoch- und Tiefpässen und vom Wienglied, Version ",
      VersionName},
     {430, 5, slot::MainText, "  Dokumentation und Quelltext: siehe README"},
     {441, 5, slot::MainText,
-     "  Lizenz: MIT - Nutzung, Änderung und Weitergabe erlaubt, der Lizenztext liegt bei "
-     "(LICENSE)."},
-    {452, 5, slot::SecondaryText,
-     "  Ohne jede Gewährleistung: Die Benutzung erfolgt auf eigene Gefahr."},
+     "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt."},
+    // Descenders of font 35 would reach the bottom bar's line at y 463, which the panel clear
+    // leaves: this line has none.
+    {452, 5, slot::SecondaryText, "  Ohne Gewähr - Nutzen auf das Risiko des Anwenders."},
 };
 
 constexpr InfoLine PrintingHintLines[] = {

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "shell/ColourSlots.h"
+#include "tests/shell/ShellScenario.h"
+
+namespace {
+
+using shelltest::hasLine;
+using shelltest::runProgram;
+using shelltest::shotNamed;
+
+// Slots 1 to 10 are everything the menu shows.
+constexpr std::array<int, 10> MenuSlots = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+struct SchemeCase {
+    const char* name;
+    const char* key;
+    std::array<int, 10> menuSlots;
+    int slot67;
+};
+
+std::string pickScheme(const char* key) {
+    return std::string("wait 10\nkey f\nwait 20\nshot panel\nkey ") + key +
+           "\nwait 30\nshot menu\n";
+}
+
+class ColourMenu : public testing::TestWithParam<SchemeCase> {};
+
+TEST_P(ColourMenu, SetsTheSchemeAndRedrawsTheMenuInIt) {
+    const SchemeCase& c = GetParam();
+    const auto run = runProgram(pickScheme(c.key));
+    const shell::ColourSlots& colours = run.program->colours;
+    for (std::size_t i = 0; i < MenuSlots.size(); ++i) {
+        EXPECT_EQ(colours[MenuSlots[i]], c.menuSlots[i]) << "slot " << MenuSlots[i];
+    }
+    EXPECT_EQ(colours[shell::slot::LcPrompt], c.slot67);
+
+    const shell::Shot& menu = shotNamed(run, "menu");
+    EXPECT_EQ(menu.backgroundEga, c.menuSlots[4]);
+    EXPECT_EQ(menu.attribute(5, 8), c.menuSlots[0] & 15) << "title bar";
+    EXPECT_EQ(menu.attribute(100, 470), c.menuSlots[1] & 15) << "bottom bar";
+    EXPECT_EQ(menu.attribute(0, 240), c.menuSlots[3] & 15) << "frame";
+    EXPECT_EQ(menu.attribute(320, 400), c.menuSlots[4] & 15) << "panel";
+    EXPECT_EQ(menu.attribute(178, 150), c.menuSlots[7] & 15) << "number box outline";
+    EXPECT_EQ(menu.attribute(179, 142), c.menuSlots[8] & 15) << "number box fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, ColourMenu,
+    testing::Values(SchemeCase{"FullColour", "Enter", {1, 1, 15, 15, 7, 10, 14, 9, 14, 4}, 15},
+                    SchemeCase{"WhiteBackground", "c", {14, 63, 4, 8, 63, 2, 6, 9, 63, 4}, 0},
+                    SchemeCase{"BlackBackground", "f", {14, 0, 4, 15, 0, 10, 12, 9, 0, 4}, 0},
+                    SchemeCase{"WhiteMonochrome", "s", {63, 63, 8, 8, 63, 8, 8, 8, 63, 8}, 0},
+                    SchemeCase{"BlackMonochrome", "w", {0, 0, 15, 15, 0, 15, 15, 15, 0, 15}, 0}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
+    const auto run = runProgram(pickScheme("c"));
+    const shell::Shot& panel = shotNamed(run, "panel");
+    for (
+        const char* line : {
+            R"(text 360 30 8 31 1 "* Farbdarstellung in vollen Farben                        ")",
+            R"(text 375 30 8 31 1 "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ")",
+            R"(text 420 30 8 31 1 "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig")",
+            R"(text 360 470 8 31 1 "=  RETURN = ")",
+            R"(text 420 470 8 31 1 "=  w ")",
+            R"(text 363 558 8 31 1 "•")",
+            R"(text 360 562 8 31 1 "─")",
+            R"(text 359 568 8 31 1 "┘")",
+            R"(text 390 560 4 31 0 "?")",
+            R"(text 390 560 15 31 0 "?")",
+            R"(text 390 560 2 31 0 "¿")",
+        }) {
+        EXPECT_TRUE(hasLine(panel, line)) << line;
+    }
+    EXPECT_EQ(run.program->colourMenuKey, "c");
+}
+
+class KeysThatChooseNothing : public testing::TestWithParam<const char*> {};
+
+TEST_P(KeysThatChooseNothing, LeaveEveryColourAsItWas) {
+    const auto unchanged = runProgram("wait 10\n");
+    const auto run = runProgram(pickScheme(GetParam()));
+    EXPECT_EQ(run.program->colours.values, unchanged.program->colours.values);
+    EXPECT_NE(shotNamed(run, "menu").textLogText().find("Wählen Sie !"), std::string::npos)
+        << "back in the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(UpperCaseAndOthers, KeysThatChooseNothing,
+                         testing::Values("C", "F", "S", "W", "x", "0", "Escape"));
+
+TEST(ColourMenuPanel, Slot67IsZeroUntilTheFullColourSchemeAndKeepsItsValueAfterwards) {
+    const auto run = runProgram("wait 10\nkey f\nwait 20\nkey Enter\nwait 30\nkey f\nwait 20\n"
+                                "key w\nwait 30\n");
+    EXPECT_EQ(run.program->colours[shell::slot::LcPrompt], 15);
+    EXPECT_EQ(run.program->colours[shell::slot::Background], 0) << "the black monochrome scheme";
+    EXPECT_EQ(runProgram("wait 10\n").program->colours[shell::slot::LcPrompt], 0);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "tests/shell/ShellScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace shelltest {
+
+shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPointPress> presses) {
+    shell::ShotOptions options;
+    options.checkPointPresses = std::move(presses);
+    shell::ShotResult result = shell::runShotScript(script, std::move(options));
+    EXPECT_EQ(result.exitStatus, 0) << result.message;
+    return result;
+}
+
+const shell::Shot& shotNamed(const shell::ShotResult& run, std::string_view name) {
+    static const shell::Shot None{};
+    const shell::Shot* s = run.findShot(name);
+    if (s == nullptr) {
+        ADD_FAILURE() << "no shot named " << name;
+        return None;
+    }
+    return *s;
+}
+
+std::vector<std::string> logLines(const shell::Shot& shot) {
+    std::vector<std::string> lines;
+    std::istringstream in(shot.textLogText());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int findLine(const shell::Shot& shot, std::string_view line, int from) {
+    const std::vector<std::string> lines = logLines(shot);
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < lines.size(); ++i) {
+        if (lines[i] == line) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool hasLine(const shell::Shot& shot, std::string_view line) {
+    return findLine(shot, line) >= 0;
+}
+
+int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
+    int count = 0;
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            count += shot.attribute(x, y) == attribute ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int pixelsNotOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
+    return (x2 - x1 + 1) * (y2 - y1 + 1) - pixelsOf(shot, x1, y1, x2, y2, attribute);
+}
+
+int differingPixelsOutsideCell(const shell::Shot& a, const shell::Shot& b, int row, int column) {
+    const int cellX = 8 * (column - 1);
+    const int cellY = 16 * (row - 1);
+    int count = 0;
+    for (int y = 0; y < graphics::PageHeight; ++y) {
+        for (int x = 0; x < graphics::PageWidth; ++x) {
+            const bool inCell = x >= cellX && x < cellX + 8 && y >= cellY && y < cellY + 16;
+            count += !inCell && a.attribute(x, y) != b.attribute(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace shelltest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/ShotRun.h"
+
+namespace shelltest {
+
+// The whole program on the headless backend with a key script.
+shell::ShotResult runProgram(std::string_view script,
+                             std::vector<shell::CheckPointPress> presses = {});
+
+// The shot of that name; a test failure (and an empty shot) when the script took none.
+const shell::Shot& shotNamed(const shell::ShotResult& run, std::string_view name);
+
+// The shot's text log, one line per record as the render tool writes it.
+std::vector<std::string> logLines(const shell::Shot& shot);
+bool hasLine(const shell::Shot& shot, std::string_view line);
+// Index of the first line at or after `from` that equals `line`; -1 when there is none.
+int findLine(const shell::Shot& shot, std::string_view line, int from = 0);
+
+// Pixels of the rectangle (both corners included) that have `attribute`.
+int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute);
+// Pixels of the rectangle (both corners included) that do not have `attribute`.
+int pixelsNotOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute);
+// Pixels that differ between two shots, outside the cell (row, column) of the grid.
+int differingPixelsOutsideCell(const shell::Shot& a, const shell::Shot& b, int row, int column);
+
+} // namespace shelltest
