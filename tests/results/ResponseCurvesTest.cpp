@@ -26,7 +26,8 @@ Expected expectedAt(int kind, double f, const Components& c) {
     const double w = 2.0 * std::numbers::pi * f;
     const std::complex<double> zR{c.R, 0.0};
     const std::complex<double> zL{0.0, w * c.L};
-    const std::complex<double> zC{0.0, -1.0 / (w * c.C)};
+    // RL kinds have no capacitor (C = 0) and never use zC.
+    const std::complex<double> zC{0.0, c.C == 0 ? 0.0 : -1.0 / (w * c.C)};
     std::complex<double> series, shunt;
     switch (kind) {
     case 1:

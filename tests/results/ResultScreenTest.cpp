@@ -262,7 +262,7 @@ class PlottedCurves : public ResultScreen, public testing::WithParamInterface<Cu
 // U2 and its phase from the complex divider, in double precision: where the pixels must be.
 std::complex<double> divider(int kind, double f, const CurveCase& c) {
     const double w = 2.0 * std::numbers::pi * f;
-    const std::complex<double> zR{c.R, 0}, zL{0, w * c.L}, zC{0, -1.0 / (w * c.C)};
+    const std::complex<double> zR{c.R, 0}, zL{0, w * c.L}, zC{0, c.C == 0 ? 0.0 : -1.0 / (w * c.C)};
     switch (kind) {
     case 1:
         return zC / (zR + zC);
