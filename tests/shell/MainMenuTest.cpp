@@ -69,6 +69,7 @@ TEST(MainMenu, NumberBoxesAreFilledAroundTheirDigitsAndInsideTheCounters) {
     const shell::Shot& menu = shotNamed(run, "menu");
     for (const auto& [x, y] :
          {std::pair{179, 142}, {197, 159}, {618, 254}, {395, 262}, {628, 264}}) {
+        // The second seeds of 4 and 6 need the grid font's counters where the VGA font has them.
         EXPECT_EQ(menu.attribute(x, y), 14) << "fill at " << x << "," << y;
     }
     EXPECT_EQ(menu.attribute(177, 142), 7) << "outside the box: the icon area";
