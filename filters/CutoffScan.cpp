@@ -103,7 +103,8 @@ void computeResonance(FilterValues& v, float pi) {
 
 bool resonanceUsable(const FilterValues& v) {
     return positiveFinite(v.C) && positiveFinite(v.L) && positiveFinite(v.fres) &&
-           std::isfinite(2.0F * v.fres) && positiveFinite(v.XL) && positiveFinite(v.RvIdeal);
+           std::isfinite(2.0F * v.fres) && positiveFinite(v.XL) && positiveFinite(v.RvIdeal) &&
+           std::isfinite(NominalVolts / v.RvIdeal);
 }
 
 float scanStepHz(float fresHz) {

@@ -10,8 +10,9 @@ namespace filters {
 // fres, f = fres, XL at fres and RvIdeal = sqrt(2) * XL, from C and L.
 void computeResonance(FilterValues& v, float pi);
 
-// False when C, L, fres, XL or RvIdeal is not a positive finite number, or 2 * fres overflows:
-// the scans and the result screen could then only divide by zero or wander off.
+// False when C, L, fres, XL or RvIdeal is not a positive finite number, 2 * fres overflows or
+// RvIdeal is too small to carry a finite current: the scans and the result screen could then
+// only divide by zero or wander off.
 bool resonanceUsable(const FilterValues& v);
 
 // fres / 1500 rounded down to whole hertz, at least 1.

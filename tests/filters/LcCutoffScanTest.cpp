@@ -79,6 +79,7 @@ TEST(LcResonance, UnusableComponentsAreRecognised) {
         {"infinite C", Inf, 10e-3F, false},
         {"C times L underflows", 1e-30F, 1e-30F, false},
         {"C times L overflows", 1e30F, 1e30F, false},
+        {"ideal Rv too small for a finite current", 1e38F, 1e-38F, false},
     };
     for (const Case& c : cases) {
         FilterValues v;
