@@ -32,9 +32,9 @@ enum class TrapKey { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Up, Left
 inline constexpr int TrapKeyCount = 16;
 
 inline constexpr std::array<TrapKey, TrapKeyCount> AllTrapKeys = {
-    TrapKey::F1,  TrapKey::F2,  TrapKey::F3,  TrapKey::F4, TrapKey::F5,   TrapKey::F6,
-    TrapKey::F7,  TrapKey::F8,  TrapKey::F9,  TrapKey::F10, TrapKey::F11, TrapKey::F12,
-    TrapKey::Up,  TrapKey::Left, TrapKey::Right, TrapKey::Down};
+    TrapKey::F1, TrapKey::F2,   TrapKey::F3,    TrapKey::F4,  TrapKey::F5,  TrapKey::F6,
+    TrapKey::F7, TrapKey::F8,   TrapKey::F9,    TrapKey::F10, TrapKey::F11, TrapKey::F12,
+    TrapKey::Up, TrapKey::Left, TrapKey::Right, TrapKey::Down};
 
 inline KeyCode keyCodeOf(TrapKey k) {
     const int i = static_cast<int>(k);
@@ -42,10 +42,14 @@ inline KeyCode keyCodeOf(TrapKey k) {
         return key::function(i + 1);
     }
     switch (k) {
-    case TrapKey::Up: return key::Up;
-    case TrapKey::Left: return key::Left;
-    case TrapKey::Right: return key::Right;
-    default: return key::Down;
+    case TrapKey::Up:
+        return key::Up;
+    case TrapKey::Left:
+        return key::Left;
+    case TrapKey::Right:
+        return key::Right;
+    default:
+        return key::Down;
     }
 }
 

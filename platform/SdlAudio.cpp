@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/QuietStderr.h"
+
 #include "platform/Ticks.h"
 
 namespace platform {
@@ -16,6 +18,7 @@ constexpr int HighestAudibleHz = 20000;
 } // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 
+#include "platform/QuietStderr.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlKeyMap.h"
 #include "platform/Ticks.h"
@@ -27,6 +29,18 @@ std::string sdlError(const char* what) {
 
 Uint32 argb(graphics::Rgb c) {
     return 0xFF000000U | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+}
+
+// Without a display SDL falls back to drivers that show nothing; those count only when asked for
+// by name (SDL_VIDEODRIVER), as the tests do.
+bool showsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr) {
+        return true;
+    }
+    const std::string_view d(driver);
+    return (d == "offscreen" || d == "dummy") && (asked == nullptr || *asked == '\0');
 }
 
 // 2x where the desktop has room for it, else 1x.
@@ -114,10 +128,18 @@ struct SdlBackend::Impl {
 
 SdlBackend::SdlBackend() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool started = [] {
+        const QuietStderr quiet;
+        return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
+    if (!started) {
         const std::string why = sdlError("no display to open a window on");
         SDL_Quit();
         throw BackendUnavailable(why);
+    }
+    if (showsNothing()) {
+        SDL_Quit();
+        throw BackendUnavailable("no display to open a window on (is DISPLAY set?)");
     }
     impl_ = std::make_unique<Impl>();
     Impl& d = *impl_;

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/ShotRun.h"
+#include "tests/platform/TestPrograms.h"
+
+namespace {
+
+using bodelab_test::Log;
+using bodelab_test::pollForKey;
+using bodelab_test::readUntil;
+using platform::TrapKey;
+
+struct Case {
+    std::string name;
+    std::string script;
+    std::vector<shell::CheckPointPress> checkPointPresses;
+    std::function<void(shell::Program&, Log&)> program;
+    Log expected;
+};
+
+std::function<void()> logs(Log& log, std::string entry) {
+    return [&log, entry] { log.push_back(entry); };
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"PendingEventWaitsForItsHandler",
+         "key F1\nwait 60",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.enableKeyTrap(TrapKey::F1);
+             readUntil(p, log, 30);
+             log.push_back("install");
+             p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
+             readUntil(p, log, 60);
+         },
+         {"install", "F1"}},
+        {"DisableDiscardsThePendingEvent",
+         "key F1\nwait 30\nkey F1\nwait 20",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.enableKeyTrap(TrapKey::F1);
+             readUntil(p, log, 20);
+             p.machine.disableKeyTrap(TrapKey::F1);
+             p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
+             p.machine.enableKeyTrap(TrapKey::F1);
+             readUntil(p, log, 60);
+         },
+         {"F1"}},
+        {"OwnKeyIsRememberedOnceWhileItsHandlerRuns",
+         "key F1\nkey F1\nkey F1\nwait 100",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
+                 log.push_back("F1 start");
+                 p.machine.delay(2.0);
+                 log.push_back("F1 end");
+             });
+             p.machine.enableKeyTrap(TrapKey::F1);
+             readUntil(p, log, 120);
+         },
+         {"F1 start", "F1 end", "F1 start", "F1 end"}},
+        {"AnotherKeyInterruptsAHandlerWhoseWaitGoesOn",
+         "key F1\nkey F2\nkey x\nwait 20",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
+                 log.push_back("F1 start");
+                 log.push_back("F1 read " + pollForKey(p));
+             });
+             p.machine.setKeyHandler(TrapKey::F2, logs(log, "F2"));
+             p.machine.enableKeyTrap(TrapKey::F1);
+             p.machine.enableKeyTrap(TrapKey::F2);
+             readUntil(p, log, 45);
+         },
+         {"F1 start", "F2", "F1 read x"}},
+        {"UntrappedF7ReachesReadKeyAsZeroAndScanCode",
+         "key F7\nwait 10",
+         {},
+         [](shell::Program& p, Log& log) { readUntil(p, log, 15); },
+         {"read 0+65"}},
+        {"KeyWithTrappingOffReachesTheBuffer",
+         "key F1\nwait 10",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
+             p.machine.enableKeyTrap(TrapKey::F1);
+             p.machine.disableKeyTrap(TrapKey::F1);
+             readUntil(p, log, 15);
+         },
+         {"read 0+59"}},
+        {"InstallingAHandlerDoesNotSwitchTrappingOn",
+         "key Up\nwait 10",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::Up, logs(log, "Up"));
+             readUntil(p, log, 15);
+         },
+         {"read 0+72"}},
+        {"DisarmedKeysAreSwallowed",
+         "key F1\nkey Down\nkey F7\nwait 10",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
+             p.machine.enableKeyTrap(TrapKey::F1);
+             p.machine.enableKeyTrap(TrapKey::Down);
+             p.machine.disarmKeyTraps();
+             readUntil(p, log, 35);
+         },
+         {"read 0+65"}},
+        {"HandlerRunsAtTheChosenCheckPoint",
+         "",
+         {{3, platform::key::function(1)}},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
+             p.machine.enableKeyTrap(TrapKey::F1);
+             for (int i = 1; i <= 4; ++i) {
+                 log.push_back("step " + std::to_string(i));
+                 p.machine.checkPoint();
+             }
+         },
+         {"step 1", "step 2", "step 3", "F1", "step 4"}},
+        {"WaitKeyPressEndsAfterATrappedKeysHandlerAndLeavesOtherKeys",
+         "wait 5\nkey F1\nkey x\nwait 10",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
+             p.machine.enableKeyTrap(TrapKey::F1);
+             p.machine.waitKeyPress();
+             log.push_back("woke");
+             p.machine.waitKeyPress();
+             log.push_back("woke");
+             readUntil(p, log, 30);
+         },
+         {"F1", "woke", "woke", "read x"}},
+        {"WaitKeyPressIgnoresKeysPressedBeforeIt",
+         "key x\nwait 30\nkey y\nwait 10",
+         {},
+         [](shell::Program& p, Log& log) {
+             p.machine.delay(1.0);
+             p.machine.waitKeyPress();
+             log.push_back("woke at " + std::to_string(p.machine.timerTicks()));
+             readUntil(p, log, 50);
+         },
+         {"woke at 40", "read x", "read y"}},
+    };
+    return all;
+}
+
+class KeyTrapTest : public testing::TestWithParam<Case> {};
+
+TEST_P(KeyTrapTest, RunsHandlersAsTheScriptPressesKeys) {
+    const Case& c = GetParam();
+    Log log;
+    shell::ShotOptions options;
+    options.checkPointPresses = c.checkPointPresses;
+    options.program = [&c, &log](shell::Program& p) { c.program(p, log); };
+    const shell::ShotResult result = shell::runShotScript(c.script, options);
+    ASSERT_EQ(result.exitStatus, 0) << result.message;
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, KeyTrapTest, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& paramInfo) {
+                             return paramInfo.param.name;
+                         });
+
+} // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/Palette.h"
+#include "platform/Machine.h"
+#include "platform/SdlBackend.h"
+#include "platform/SdlEventInjection.h"
+
+namespace {
+
+using platform::KeyCode;
+
+// A window on SDL's dummy video driver: no display needed.
+class SdlBackendTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        try {
+            backend = std::make_unique<platform::SdlBackend>();
+        } catch (const platform::BackendUnavailable& e) {
+            GTEST_SKIP() << e.what();
+        }
+    }
+
+    std::vector<KeyCode> poll() {
+        std::vector<KeyCode> presses;
+        backend->pollEvents(presses);
+        return presses;
+    }
+
+    std::unique_ptr<platform::SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, ShowsThePageInItsColours) {
+    graphics::Page page;
+    page.setColour(15, 1); // attribute 0 shows EGA blue
+    page.setPixel(10, 20, 4);
+    page.setPixel(639, 479, 14);
+    backend->present(page);
+    EXPECT_EQ(backend->shownPixel(10, 20), graphics::shownColour(4, 1));
+    EXPECT_EQ(backend->shownPixel(639, 479), graphics::shownColour(14, 1));
+    EXPECT_EQ(backend->shownPixel(11, 20), graphics::egaColour(1));
+}
+
+struct KeyCase {
+    std::string name;
+    std::function<bool()> push;
+    std::vector<KeyCode> expected;
+};
+
+class SdlKeyTest : public SdlBackendTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeyTest, ArrivesAsTheKeyCode) {
+    ASSERT_TRUE(GetParam().push());
+    EXPECT_EQ(poll(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, SdlKeyTest,
+    testing::Values(
+        KeyCase{"TextInCodePage437", [] { return platform::pushSdlText("ä"); }, {"\x84"}},
+        KeyCase{"TextOfSeveralCharacters", [] { return platform::pushSdlText("a1"); }, {"a", "1"}},
+        KeyCase{"TextOutsideTheCodePage", [] { return platform::pushSdlText("€"); }, {}},
+        KeyCase{"F7", [] { return platform::pushSdlKeyDown("F7"); }, {platform::scanKey(65)}},
+        KeyCase{"F12", [] { return platform::pushSdlKeyDown("F12"); }, {platform::scanKey(134)}},
+        KeyCase{"Enter", [] { return platform::pushSdlKeyDown("Return"); }, {"\r"}},
+        KeyCase{"Escape", [] { return platform::pushSdlKeyDown("Escape"); }, {"\x1b"}},
+        KeyCase{"CursorUp", [] { return platform::pushSdlKeyDown("Up"); }, {platform::key::Up}},
+        KeyCase{"LetterKeyComesAsText", [] { return platform::pushSdlKeyDown("A"); }, {}},
+        KeyCase{"AltEnterIsKeptBack", [] { return platform::pushSdlKeyDown("Return", true); }, {}}),
+    [](const testing::TestParamInfo<KeyCase>& paramInfo) { return paramInfo.param.name; });
+
+TEST_F(SdlBackendTest, AltEnterTogglesFullScreen) {
+    ASSERT_TRUE(platform::pushSdlKeyDown("Return", true));
+    poll();
+    EXPECT_TRUE(backend->fullScreen());
+    ASSERT_TRUE(platform::pushSdlKeyDown("Return", true));
+    poll();
+    EXPECT_FALSE(backend->fullScreen());
+}
+
+TEST_F(SdlBackendTest, MachineReadsTypedKeysAndTrapsFunctionKeys) {
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    int runs = 0;
+    machine.setKeyHandler(platform::TrapKey::F1, [&runs] { ++runs; });
+    machine.enableKeyTrap(platform::TrapKey::F1);
+    ASSERT_TRUE(platform::pushSdlKeyDown("F1"));
+    ASSERT_TRUE(platform::pushSdlText("x"));
+    EXPECT_EQ(machine.readKey(), "x");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextCheckPoint) {
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    ASSERT_TRUE(platform::pushSdlQuit());
+    EXPECT_THROW(machine.checkPoint(), platform::Shutdown);
+    EXPECT_TRUE(backend->quitRequested());
+}
+
+} // namespace

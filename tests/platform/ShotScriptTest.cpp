@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ShotScript.h"
+
+namespace {
+
+using platform::KeyCode;
+using platform::parseShotScript;
+using Step = platform::ShotScript::Step;
+
+struct NameCase {
+    std::string name;
+    std::string scriptName;
+    std::optional<KeyCode> key;
+};
+
+class ScriptKeyNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ScriptKeyNameTest, MapsToTheKeyCode) {
+    EXPECT_EQ(platform::keyOfScriptName(GetParam().scriptName), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ScriptKeyNameTest,
+    testing::Values(
+        NameCase{"Enter", "Enter", "\r"}, NameCase{"Backspace", "Backspace", "\b"},
+        NameCase{"Escape", "Escape", "\x1b"}, NameCase{"Space", "Space", " "},
+        NameCase{"Tab", "Tab", "\t"}, NameCase{"Up", "Up", platform::scanKey(72)},
+        NameCase{"Down", "Down", platform::scanKey(80)},
+        NameCase{"Left", "Left", platform::scanKey(75)},
+        NameCase{"Right", "Right", platform::scanKey(77)},
+        NameCase{"F1", "F1", platform::scanKey(59)}, NameCase{"F10", "F10", platform::scanKey(68)},
+        NameCase{"F11", "F11", platform::scanKey(133)},
+        NameCase{"F12", "F12", platform::scanKey(134)}, NameCase{"Letter", "j", "j"},
+        NameCase{"CapitalF", "F", "F"}, NameCase{"Umlaut", "ä", "\x84"},
+        NameCase{"F0", "F0", std::nullopt}, NameCase{"F13", "F13", std::nullopt},
+        NameCase{"F01", "F01", std::nullopt}, NameCase{"TwoLetters", "ab", std::nullopt},
+        NameCase{"NotInCodePage", "€", std::nullopt}, NameCase{"Empty", "", std::nullopt}),
+    [](const testing::TestParamInfo<NameCase>& paramInfo) { return paramInfo.param.name; });
+
+TEST(ShotScript, LaysOutEveryCommandOnTheScriptClock) {
+    const auto parsed = parseShotScript("# a comment\n"
+                                        "\n"
+                                        "  key Enter\r\n"
+                                        "type a b\n"
+                                        "   # indented comment\n"
+                                        "wait 5\n"
+                                        "shot one\n"
+                                        "key F12\n"
+                                        "shot two");
+    ASSERT_FALSE(parsed.error);
+    const auto& steps = parsed.script.steps;
+    ASSERT_EQ(steps.size(), 7U);
+    const std::vector<std::pair<std::int64_t, KeyCode>> presses = {
+        {0, "\r"}, {10, "a"}, {20, " "}, {30, "b"}};
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        EXPECT_EQ(steps[i].kind, Step::Kind::Press) << i;
+        EXPECT_EQ(steps[i].tick, presses[i].first) << i;
+        EXPECT_EQ(steps[i].key, presses[i].second) << i;
+    }
+    EXPECT_EQ(steps[4].kind, Step::Kind::Shot);
+    EXPECT_EQ(steps[4].shotName, "one");
+    EXPECT_EQ(steps[4].tick, 45);
+    EXPECT_EQ(steps[5].key, platform::scanKey(134));
+    EXPECT_EQ(steps[5].tick, 45);
+    EXPECT_EQ(steps[6].tick, 55);
+    EXPECT_EQ(steps[6].line, 9);
+    EXPECT_EQ(parsed.script.endTick, 55);
+}
+
+TEST(ShotScript, TypeKeepsEveryBlankOfTheRestOfTheLine) {
+    const auto parsed = parseShotScript("type  x \n");
+    ASSERT_FALSE(parsed.error);
+    std::string typed;
+    for (const Step& s : parsed.script.steps) {
+        typed += s.key;
+    }
+    EXPECT_EQ(typed, " x ");
+}
+
+struct BadCase {
+    std::string name;
+    std::string script;
+    int line = 0;
+};
+
+class BadScriptTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadScriptTest, IsRejectedNamingItsLine) {
+    const auto parsed = parseShotScript(GetParam().script);
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->line, GetParam().line) << parsed.error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScriptTest,
+    testing::Values(BadCase{"UnknownCommand", "key a\npress b\n", 2},
+                    BadCase{"UnknownKey", "# x\n\nkey F13\n", 3},
+                    BadCase{"KeyWithTwoNames", "key Enter Enter", 1},
+                    BadCase{"KeyWithoutName", "key", 1},
+                    BadCase{"WaitNotANumber", "wait 5\nwait x", 2},
+                    BadCase{"WaitNegative", "wait -1", 1}, BadCase{"WaitFraction", "wait 1.5", 1},
+                    BadCase{"ShotWithoutName", "shot", 1},
+                    BadCase{"ShotIntoAnotherFolder", "shot ../menu", 1},
+                    BadCase{"ShotOverTheToneLog", "shot tones", 1},
+                    BadCase{"ShotTakenTwice", "shot a\nkey x\nshot a", 3},
+                    BadCase{"TypeWithoutText", "type", 1},
+                    BadCase{"TypeOfACharacterOutsideTheCodePage", "type 5€", 1}),
+    [](const testing::TestParamInfo<BadCase>& paramInfo) { return paramInfo.param.name; });
+
+} // namespace
