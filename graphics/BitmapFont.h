@@ -17,7 +17,8 @@ struct BitmapFont {
         if (code < 0 || code > 255 || x < 0 || x > 15 || y < 0 || y >= height) {
             return false;
         }
-        return (rows[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> (15 - x)) & 1U;
+        const unsigned bits = rows[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)];
+        return ((bits >> static_cast<unsigned>(15 - x)) & 1U) != 0U;
     }
 };
 
