@@ -7,6 +7,7 @@
 
 #include "graphics/Cp437.h"
 #include "graphics/Fonts.h"
+#include "graphics/Page.h"
 
 namespace graphics {
 namespace {
@@ -299,6 +300,22 @@ TEST(GridFont, BoxDrawingReachesTheCellEdges) {
     EXPECT_EQ(corner.top, 0);
     for (int code : {0, 32, 255}) {
         EXPECT_TRUE(inkOf(font, code).empty()) << code;
+    }
+}
+
+TEST(GridFont, MenuDigitsHoldTheFillInsideTheirCounters) {
+    // The main menu fills the counters of its number icons "4" and "6" from these cell points.
+    struct Seed {
+        const char* digit;
+        int x, y;
+    };
+    for (const Seed& seed : {Seed{"4", 3, 6}, Seed{"6", 4, 8}}) {
+        Page page;
+        page.setColour(8);
+        page.printAt(2, 2, seed.digit, LineEnd::No); // the cell at (8, 16)
+        page.floodFill(8 + seed.x, 16 + seed.y, 9, 8);
+        EXPECT_EQ(page.attribute(8 + seed.x, 16 + seed.y), 9) << seed.digit;
+        EXPECT_EQ(page.attribute(8, 16), 0) << seed.digit << ": the fill leaked out";
     }
 }
 
