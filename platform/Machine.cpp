@@ -59,16 +59,20 @@ struct Machine::State {
         }
     }
 
-    // One check point. `waiting`: a step of a wait loop rather than of the program's drawing.
+    // One check point. `waiting`: a step of a wait loop rather than the step after a primitive.
+    // Shutdown leaves only from waits: the step after a primitive may run inside a destructor
+    // (a DRAW string's end), where an exception would end the program on the spot.
     void step(bool waiting) {
         takePresses();
         presentIfDrawn(waiting);
-        // During unwinding (a primitive's step ending as an exception passes) nothing may throw.
         if (std::uncaught_exceptions() > 0) {
             return;
         }
         if (backend.quitRequested()) {
-            throw Shutdown{};
+            if (waiting) {
+                throw Shutdown{};
+            }
+            return;
         }
         traps.runPending();
     }
@@ -197,7 +201,12 @@ void Machine::disarmKeyTraps() {
 
 void Machine::checkPoint() {
     state_->drawnSinceFrame = true;
-    state_->step(false);
+    try {
+        state_->step(false);
+    } catch (const Shutdown&) {
+        // A handler's wait saw the window closed. The interrupted code goes on to its next wait,
+        // which throws again: the request to quit stays.
+    }
 }
 
 std::int64_t Machine::timerTicks() const {

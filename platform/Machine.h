@@ -13,7 +13,8 @@ namespace platform {
 
 class Backend;
 
-// Thrown from a check point once the window has been closed; main catches it and leaves.
+// Thrown from the next wait (readKey, keyAvailable, waitKeyPress, delay, a full tone queue) once
+// the window has been closed; main catches it and leaves. Never thrown out of checkPoint.
 struct Shutdown : std::runtime_error {
     Shutdown() : std::runtime_error("window closed") {}
 };

@@ -169,4 +169,27 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, KeyTrapTest, testing::ValuesIn(cases()),
                              return paramInfo.param.name;
                          });
 
+// A DRAW string is one step: its check point comes at its end, inside a destructor. The window
+// closing while a handler started there waits must still end the program in an orderly way.
+TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
+    Log log;
+    shell::ShotOptions options;
+    options.checkPointPresses = {{2, platform::key::function(1)}};
+    options.program = [&log](shell::Program& p) {
+        p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
+            log.push_back("F1");
+            pollForKey(p);
+        });
+        p.machine.enableKeyTrap(TrapKey::F1);
+        p.draw.run(p.page, "R10D10");
+        p.draw.run(p.page, "L10U10");
+        log.push_back("drawn");
+        p.machine.readKey();
+        log.push_back("not reached");
+    };
+    const shell::ShotResult result = shell::runShotScript("wait 20", options);
+    EXPECT_FALSE(result.programEnded);
+    EXPECT_EQ(log, (Log{"F1", "drawn"}));
+}
+
 } // namespace

@@ -97,12 +97,13 @@ TEST_F(SdlBackendTest, MachineReadsTypedKeysAndTrapsFunctionKeys) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextCheckPoint) {
+TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {
     graphics::Page page;
     platform::Machine machine(*backend, page);
     ASSERT_TRUE(platform::pushSdlQuit());
-    EXPECT_THROW(machine.checkPoint(), platform::Shutdown);
+    EXPECT_NO_THROW(machine.checkPoint());
     EXPECT_TRUE(backend->quitRequested());
+    EXPECT_THROW(machine.readKey(), platform::Shutdown);
 }
 
 } // namespace
