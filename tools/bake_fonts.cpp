@@ -35,7 +35,10 @@ struct Glyph {
     int width = 0;
     std::array<std::uint16_t, MaxRows> rows{}; // bit 15 is the leftmost pixel
 
-    bool pixel(int x, int y) const { return (rows[static_cast<std::size_t>(y)] >> (15 - x)) & 1U; }
+    bool pixel(int x, int y) const {
+        const unsigned bits = rows[static_cast<std::size_t>(y)];
+        return ((bits >> static_cast<unsigned>(15 - x)) & 1U) != 0U;
+    }
     void set(int x, int y) {
         rows[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(0x8000U >> x);
     }
