@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "graphics/SafeRound.h"
 #include "results/BodeFrame.h"
