@@ -33,13 +33,18 @@ struct Point {
     }
 };
 
+// Products of tiny typed values can underflow to 0; the scan stops on the NaN instead.
+float quotientOrNaN(float numerator, float denominator) {
+    return denominator != 0.0F ? numerator / denominator : std::numeric_limits<float>::quiet_NaN();
+}
+
 Point evaluate(const FilterValues& v, float f, float pi, Output out) {
     Point p;
     p.XL = 2.0F * pi * f * v.L;
-    p.negXc = -1.0F / (2.0F * pi * f * v.C);
+    p.negXc = -quotientOrNaN(1.0F, 2.0F * pi * f * v.C);
     const float X = p.negXc + p.XL;
     p.Z = std::sqrt(v.R * v.R + X * X);
-    p.I = v.U1 / p.Z;
+    p.I = quotientOrNaN(v.U1, p.Z);
     p.U = out == Output::AcrossC ? std::fabs(p.negXc * p.I) : p.XL * p.I;
     return p;
 }
@@ -95,7 +100,9 @@ ScanResult scan(FilterValues& v, float pi, Output out) {
 } // namespace
 
 void computeResonance(FilterValues& v, float pi) {
-    v.fres = 1.0F / (2.0F * pi * std::sqrt(v.C * v.L));
+    const float denominator = 2.0F * pi * std::sqrt(v.C * v.L);
+    // C * L can underflow to 0 for tiny typed values; resonanceUsable then refuses the NaN.
+    v.fres = denominator > 0.0F ? 1.0F / denominator : std::numeric_limits<float>::quiet_NaN();
     v.f = v.fres;
     v.XL = 2.0F * pi * v.f * v.L;
     v.RvIdeal = v.XL * std::sqrt(2.0F);
@@ -119,14 +126,14 @@ void setNominalDrive(FilterValues& v, float pi) {
     v.U1 = NominalVolts;
     v.Ug = v.U1 / std::sqrt(2.0F);
     v.UgMilli = v.Ug * 1000.0F;
-    v.I = v.U1 / v.R;
+    v.I = quotientOrNaN(v.U1, v.R);
     v.Ures = 2.0F * v.I * pi * v.fres * v.L;
 }
 
 void setDrive(FilterValues& v, float pi) {
     v.u1Px = 17.5F * v.U1;
     v.Ug = v.U1 / std::sqrt(2.0F);
-    v.I = v.U1 / v.R;
+    v.I = quotientOrNaN(v.U1, v.R);
     v.Ures = 2.0F * v.I * pi * v.fres * v.L;
 }
 

@@ -79,6 +79,10 @@ void appendUtf8(std::string& out, char32_t c) {
 
 } // namespace
 
+const std::array<char32_t, 256>& cp437Table() {
+    return Cp437Unicode;
+}
+
 std::optional<std::string> toCp437(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

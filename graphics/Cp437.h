@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ std::optional<std::string> toCp437(std::string_view utf8);
 
 // Like toCp437, but throws std::invalid_argument naming the text: program texts must all map.
 std::string cp437OrThrow(std::string_view utf8);
+
+// Which Unicode character each code shows (0 and 255 blank; 1-31 and 127 their glyphs).
+const std::array<char32_t, 256>& cp437Table();
 
 // The code page 437 bytes back to UTF-8 (codes 1-31 and 127 as their graphical forms).
 std::string cp437ToUtf8(std::string_view cp437);
