@@ -1,8 +1,10 @@
 #include "results/ResultMarks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
 #include "results/BodeFrame.h"
@@ -18,6 +20,22 @@ constexpr int UgMark = slot::NumberBoxOutline; // slot 8 draws the Ug line on th
 
 constexpr std::uint16_t Dotted = 0xAAAA;
 constexpr std::uint16_t Dashed = 0xCCCC;
+
+// A long summary (an LC line with computed values easily passes 77 characters) would wrap into
+// the axis caption of row 2: it starts further left instead, and past 80 characters the row ends.
+struct FittedLine {
+    int column;
+    std::string text;
+};
+
+FittedLine fitIntoRow(int column, const std::string& utf8) {
+    std::string codes = graphics::toCp437(utf8).value_or(std::string());
+    if (codes.size() > static_cast<std::size_t>(graphics::GridColumns)) {
+        codes.resize(static_cast<std::size_t>(graphics::GridColumns));
+    }
+    const int length = static_cast<int>(codes.size());
+    return {std::clamp(graphics::GridColumns + 1 - length, 1, column), graphics::cp437ToUtf8(codes)};
+}
 
 // One quantity of the summary: its digits, what stands between them and the prefix, and the
 // unit with whatever leads on to the next quantity.
@@ -125,7 +143,8 @@ void drawResultSummary(shell::Program& p, int kind) {
     page.filledBox(r.panelLeft, 176, r.panelRight, 278, p.colour(slot::ResultBackground));
     p.placement = r.placement;
     drawSchematic(p, kind);
-    page.printAt(1, summaryColumn(kind), summaryLine(kind, p.texts, p.filter.U1));
+    const FittedLine line = fitIntoRow(summaryColumn(kind), summaryLine(kind, p.texts, p.filter.U1));
+    page.printAt(1, line.column, line.text);
 }
 
 void drawResultMarks(shell::Program& p, int kind) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/SafeRound.h"
+#include "graphics/Cp437.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Ticks.h"
 #include "results/BodeFrame.h"
@@ -249,6 +250,49 @@ TEST_F(ResultScreen, LabelsAtTheEdgesStayOnThePage) {
     EXPECT_TRUE(printed(30, 1, Cutoff, "fg = 5 Hz"));
     EXPECT_TRUE(printed(29, 68, UgMark, "Ug =       V"));
     EXPECT_EQ(p.page.cursorRow(), 30);
+}
+
+TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
+    p.texts.rText = " 444.2883", p.texts.rPrefix = "";
+    p.texts.lText = "10", p.texts.lPrefix = "m";
+    p.texts.cText = " 1.013212", p.texts.cPrefix = "µ";
+    setValues(444.2883F, 0.01F, 1.013212e-6F, 12.5F);
+    p.filter.fg = 1500;
+    p.filter.fres = 1500;
+    drawAll(6);
+    const std::string line = summaryLine(6, p.texts, p.filter.U1);
+    ASSERT_EQ(line.back(), 'V');
+    const TextRecord* summary = nullptr;
+    for (const TextRecord& r : p.page.textLog()) {
+        if (r.kind == TextRecord::Kind::Print && r.text == line) {
+            summary = &r;
+        }
+    }
+    ASSERT_NE(summary, nullptr);
+    const auto length = static_cast<int>(graphics::toCp437(line)->size());
+    EXPECT_GT(length, 77); // too long for column 4
+    EXPECT_EQ(summary->rowOrY, 1);
+    EXPECT_EQ(summary->columnOrX + length - 1, 80);
+
+    // Longer than the row: it starts at column 1 and ends at column 80.
+    p.page.open();
+    p.texts.lText = " 10.13212";
+    drawAll(6);
+    const TextRecord* cut = nullptr;
+    for (const TextRecord& r : p.page.textLog()) {
+        if (r.kind == TextRecord::Kind::Print && r.rowOrY == 1 && r.text.starts_with(" LC-")) {
+            cut = &r;
+        }
+    }
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->columnOrX, 1);
+    EXPECT_EQ(graphics::toCp437(cut->text)->size(), 80U);
+    // Nothing of the summary wraps into row 2, where "U2" stands.
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 16; y < 32; ++y) {
+            EXPECT_NE(p.page.attribute(x, y), Wires) << x << "," << y;
+        }
+    }
 }
 
 struct CurveCase {
