@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F12", [] { return platform::pushSdlKeyDown("F12"); }, {platform::scanKey(134)}},
         KeyCase{"Enter", [] { return platform::pushSdlKeyDown("Return"); }, {"\r"}},
         KeyCase{"Escape", [] { return platform::pushSdlKeyDown("Escape"); }, {"\x1b"}},
+        KeyCase{"Backspace", [] { return platform::pushSdlKeyDown("Backspace"); }, {"\b"}},
+        KeyCase{"Tab", [] { return platform::pushSdlKeyDown("Tab"); }, {"\t"}},
         KeyCase{"CursorUp", [] { return platform::pushSdlKeyDown("Up"); }, {platform::key::Up}},
         KeyCase{"LetterKeyComesAsText", [] { return platform::pushSdlKeyDown("A"); }, {}},
         KeyCase{"AltEnterIsKeptBack", [] { return platform::pushSdlKeyDown("Return", true); }, {}}),
@@ -95,6 +97,17 @@ TEST_F(SdlBackendTest, MachineReadsTypedKeysAndTrapsFunctionKeys) {
     ASSERT_TRUE(platform::pushSdlText("x"));
     EXPECT_EQ(machine.readKey(), "x");
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SdlBackendTest, QueuesTonesUntilSilenced) {
+    if (!backend->hasSound()) {
+        GTEST_SKIP() << "no audio device";
+    }
+    backend->queueTone(440, 20);
+    backend->queueTone(523, 20);
+    EXPECT_EQ(backend->queuedTones(), 2);
+    backend->silenceTones();
+    EXPECT_EQ(backend->queuedTones(), 0);
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {
