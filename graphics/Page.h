@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -94,9 +95,13 @@ public:
     // While a guard lives, primitives do not call the hook: a DRAW string or one text is one step.
     class StepGuard {
     public:
-        explicit StepGuard(Page& page) : page_(page) { ++page_.stepDepth_; }
-        ~StepGuard() {
-            if (--page_.stepDepth_ == 0) {
+        explicit StepGuard(Page& page)
+            : page_(page), exceptionsAtStart_(std::uncaught_exceptions()) {
+            ++page_.stepDepth_;
+        }
+        // The step's check point may run a handler that throws; while unwinding there is none.
+        ~StepGuard() noexcept(false) {
+            if (--page_.stepDepth_ == 0 && std::uncaught_exceptions() == exceptionsAtStart_) {
                 page_.endStep();
             }
         }
@@ -105,6 +110,7 @@ public:
 
     private:
         Page& page_;
+        int exceptionsAtStart_;
     };
 
     // Line drawing for the DRAW interpreter: integer ends, solid, no pen change, no hook.
