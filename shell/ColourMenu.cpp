@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "graphics/Cp437.h"
 #include "platform/Keys.h"
 #include "shell/BlinkPrompt.h"
 #include "shell/ColourSchemes.h"
@@ -68,7 +69,8 @@ MenuEntry showColourMenu(Program& p) {
     page.line(0, 463, 639, 463, text);
 
     p.colourMenuKey = blinkPixelPrompt(p, 390, 560, slot::Question, slot::KeyHints);
-    page.printAt(27, 73, p.colourMenuKey, graphics::LineEnd::No);
+    // The key is a code page 437 code (a typed "ä" is 132), not text in the source's encoding.
+    page.printAt(27, 73, graphics::cp437ToUtf8(p.colourMenuKey), graphics::LineEnd::No);
     if (const auto scheme = schemeOfKey(p.colourMenuKey)) {
         applyColourScheme(p, *scheme);
     }

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "shell/ColourMenu.h"
+#include "shell/ColourSchemes.h"
 #include "shell/ColourSlots.h"
 #include "tests/shell/ShellScenario.h"
 
@@ -90,7 +94,40 @@ TEST_P(KeysThatChooseNothing, LeaveEveryColourAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpperCaseAndOthers, KeysThatChooseNothing,
-                         testing::Values("C", "F", "S", "W", "x", "0", "Escape"));
+                         testing::Values("C", "F", "S", "W", "x", "0", "Escape", "ä", "F7"));
+
+struct EchoCase {
+    const char* name;
+    const char* key;  // as the script names it
+    const char* echo; // as the text log shows it
+};
+
+class ColourMenuEcho : public testing::TestWithParam<EchoCase> {};
+
+// The panel alone, so that the echo is not cleared away by the menu that follows it.
+TEST_P(ColourMenuEcho, ShowsTheKeyAtRow27Column73AndStaysOnThatRow) {
+    shell::ShotOptions options;
+    options.program = [](shell::Program& p) {
+        shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
+        p.page.open();
+        p.page.setColour(p.colour(shell::slot::MainText), p.colour(shell::slot::Background));
+        shell::showColourMenu(p);
+    };
+    const auto run = shell::runShotScript(std::string("key ") + GetParam().key + "\nwait 20\n",
+                                          std::move(options));
+    ASSERT_TRUE(run.programEnded) << run.message;
+    const auto& log = run.program->page.textLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(shell::textLogText(std::vector{log.back()}),
+              std::string("print 27 73 8 \"") + GetParam().echo + "\"\n");
+    EXPECT_EQ(run.program->page.cursorRow(), 27) << "no line end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ColourMenuEcho,
+                         testing::Values(EchoCase{"Letter", "s", "s"}, EchoCase{"Umlaut", "ä", "ä"},
+                                         EchoCase{"Enter", "Enter", "♪"},
+                                         EchoCase{"UntrappedFunctionKey", "F7", " A"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ColourMenuPanel, Slot67IsZeroUntilTheFullColourSchemeAndKeepsItsValueAfterwards) {
     const auto run = runProgram("wait 10\nkey f\nwait 20\nkey Enter\nwait 30\nkey f\nwait 20\n"
