@@ -16,25 +16,29 @@ namespace {
 using filters::ValueTexts;
 namespace slot = shell::slot;
 
-constexpr int UgMark = slot::NumberBoxOutline; // slot 8 draws the Ug line on the result screen
+// The menu's numbered boxes lend their slot to the Ug line and label.
+constexpr int UgMark = 8;
 
 constexpr std::uint16_t Dotted = 0xAAAA;
 constexpr std::uint16_t Dashed = 0xCCCC;
 
-// A long summary (an LC line with computed values easily passes 77 characters) would wrap into
-// the axis caption of row 2: it starts further left instead, and past 80 characters the row ends.
+// A text running past column 80 would wrap into the next row: onto the axis caption below the
+// summary (an LC line with computed values easily passes 77 characters) or, for the fg label,
+// back onto column 1 of row 30. It starts further left instead, and past 80 characters the row
+// ends.
 struct FittedLine {
     int column;
     std::string text;
 };
 
 FittedLine fitIntoRow(int column, const std::string& utf8) {
-    std::string codes = graphics::toCp437(utf8).value_or(std::string());
+    std::string codes = graphics::cp437OrThrow(utf8);
     if (codes.size() > static_cast<std::size_t>(graphics::GridColumns)) {
         codes.resize(static_cast<std::size_t>(graphics::GridColumns));
     }
     const int length = static_cast<int>(codes.size());
-    return {std::clamp(graphics::GridColumns + 1 - length, 1, column), graphics::cp437ToUtf8(codes)};
+    const int start = std::max(1, std::min(column, graphics::GridColumns + 1 - length));
+    return {start, graphics::cp437ToUtf8(codes)};
 }
 
 // One quantity of the summary: its digits, what stands between them and the prefix, and the
@@ -143,7 +147,8 @@ void drawResultSummary(shell::Program& p, int kind) {
     page.filledBox(r.panelLeft, 176, r.panelRight, 278, p.colour(slot::ResultBackground));
     p.placement = r.placement;
     drawSchematic(p, kind);
-    const FittedLine line = fitIntoRow(summaryColumn(kind), summaryLine(kind, p.texts, p.filter.U1));
+    const FittedLine line =
+        fitIntoRow(summaryColumn(kind), summaryLine(kind, p.texts, p.filter.U1));
     page.printAt(1, line.column, line.text);
 }
 
@@ -154,7 +159,9 @@ void drawResultMarks(shell::Program& p, int kind) {
     const float fgX = frequencyToX(v.fg);
     page.line(fgX, 17, fgX, 463, p.colour(slot::CutoffMark), Dashed);
     page.setColour(p.colour(slot::CutoffMark));
-    page.printAt(30, markLabelColumn(fgX), markLabel("fg =", v.fg), graphics::LineEnd::No);
+    // An LC cut-off can lie far above 100 kHz, with more digits than column 67 leaves room for.
+    const FittedLine fgLabel = fitIntoRow(markLabelColumn(fgX), markLabel("fg =", v.fg));
+    page.printAt(30, fgLabel.column, fgLabel.text, graphics::LineEnd::No);
 
     const float sqrt2 = std::sqrt(2.0F);
     const float ugPx = v.u1Px / sqrt2;
@@ -164,13 +171,16 @@ void drawResultMarks(shell::Program& p, int kind) {
     const int row = ugLabelRow(ugPx);
     page.setColour(p.colour(UgMark));
     page.printAt(row, 68, "Ug =       V");
-    page.printAt(row, 74, graphics::formatUsing("##.##", v.Ug));
+    // From 1000 V on the overflow form is wider than the five columns.
+    const FittedLine ugValue = fitIntoRow(74, graphics::formatUsing("##.##", v.Ug));
+    page.printAt(row, ugValue.column, ugValue.text);
 
     if (isLcKind(kind)) {
         const float frX = frequencyToX(v.fres);
         page.line(frX, 18, frX, 462, p.colour(slot::ResonanceMark), Dotted);
         page.setColour(p.colour(slot::ResonanceMark));
-        page.printAt(2, markLabelColumn(frX), markLabel("fr =", v.fres));
+        const FittedLine frLabel = fitIntoRow(markLabelColumn(frX), markLabel("fr =", v.fres));
+        page.printAt(2, frLabel.column, frLabel.text);
         page.drawText(467, 20, p.colour(slot::PhaseScaleText), 31, 1, p.versionText);
     }
 }

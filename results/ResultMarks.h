@@ -21,8 +21,8 @@ ResultPlacement resultPlacement(int kind, float fg);
 int summaryColumn(int kind);
 std::string summaryLine(int kind, const filters::ValueTexts& texts, float U1);
 
-// The label cells of the marks, kept on the page: a column in [1, 67] so the fg and fr labels
-// end inside their row, a row in [1, 29] so the Ug label's line end cannot push the page.
+// The label cells of the marks, kept on the page: a column in [1, 67], where a label of up to six
+// digits ends inside its row, a row in [1, 29] so the Ug label's line end cannot push the page.
 int markLabelColumn(float markX);
 int ugLabelRow(float ugPx);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "results/ResponseCurves.h"
+#include "tests/results/DividerReference.h"
 
 namespace results {
 namespace {
@@ -16,40 +17,12 @@ struct Components {
     double R, L, C, U1;
 };
 
-// The divider worked out independently, in double precision: the series element(s) against the
-// shunt element, the output taken across the shunt.
 struct Expected {
     double x, amplitudeY, phaseY, phaseDegrees;
 };
 
 Expected expectedAt(int kind, double f, const Components& c) {
-    const double w = 2.0 * std::numbers::pi * f;
-    const std::complex<double> zR{c.R, 0.0};
-    const std::complex<double> zL{0.0, w * c.L};
-    // RL kinds have no capacitor (C = 0) and never use zC.
-    const std::complex<double> zC{0.0, c.C == 0 ? 0.0 : -1.0 / (w * c.C)};
-    std::complex<double> series, shunt;
-    switch (kind) {
-    case 1:
-        series = zR, shunt = zC;
-        break;
-    case 2:
-        series = zC, shunt = zR;
-        break;
-    case 3:
-        series = zL, shunt = zR;
-        break;
-    case 4:
-        series = zR, shunt = zL;
-        break;
-    case 5:
-        series = zR + zL, shunt = zC;
-        break;
-    default:
-        series = zR + zC, shunt = zL;
-        break;
-    }
-    const std::complex<double> h = shunt / (series + shunt);
+    const std::complex<double> h = referenceTransfer(kind, f, c.R, c.L, c.C);
     const double degrees = std::arg(h) * 180.0 / std::numbers::pi;
     const double pxPerDegree = kind >= 5 ? 0.4 : 0.8;
     return {20.0 + 65.0 * std::log(f / 10.0), 280.0 - 17.5 * c.U1 * std::abs(h),

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/SafeRound.h"
 #include "graphics/Cp437.h"
+#include "graphics/SafeRound.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Ticks.h"
 #include "results/BodeFrame.h"
@@ -18,6 +18,7 @@
 #include "results/ResultMarks.h"
 #include "results/ResultScreen.h"
 #include "shell/Program.h"
+#include "tests/results/DividerReference.h"
 
 namespace results {
 namespace {
@@ -250,6 +251,24 @@ TEST_F(ResultScreen, LabelsAtTheEdgesStayOnThePage) {
     EXPECT_TRUE(printed(30, 1, Cutoff, "fg = 5 Hz"));
     EXPECT_TRUE(printed(29, 68, UgMark, "Ug =       V"));
     EXPECT_EQ(p.page.cursorRow(), 30);
+
+    // 1 mH and 10 pF resonate at 1.59 MHz: seven digits and a Ug of four end at column 80
+    // instead of wrapping onto the next row.
+    p.page.open();
+    setValues(14142.14F, 1e-3F, 10e-12F, 2000);
+    p.filter.fg = 1591524;
+    p.filter.fres = 1591549;
+    drawAll(5);
+    EXPECT_TRUE(printed(30, 66, Cutoff, "fg = 1591524 Hz"));
+    EXPECT_TRUE(printed(2, 66, Resonance, "fr = 1591549 Hz"));
+    EXPECT_TRUE(printed(1, 73, UgMark, "%1414.21"));
+    for (int x = 0; x < 8; ++x) { // the "U2" cell of row 2 and column 1 of row 30 stay clear
+        for (const int y : {16, 23, 465, 472}) {
+            EXPECT_NE(p.page.attribute(x, y), Cutoff);
+            EXPECT_NE(p.page.attribute(x, y), Resonance);
+            EXPECT_NE(p.page.attribute(x, y), UgMark);
+        }
+    }
 }
 
 TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
@@ -303,26 +322,6 @@ struct CurveCase {
 
 class PlottedCurves : public ResultScreen, public testing::WithParamInterface<CurveCase> {};
 
-// U2 and its phase from the complex divider, in double precision: where the pixels must be.
-std::complex<double> divider(int kind, double f, const CurveCase& c) {
-    const double w = 2.0 * std::numbers::pi * f;
-    const std::complex<double> zR{c.R, 0}, zL{0, w * c.L}, zC{0, c.C == 0 ? 0.0 : -1.0 / (w * c.C)};
-    switch (kind) {
-    case 1:
-        return zC / (zR + zC);
-    case 2:
-        return zR / (zR + zC);
-    case 3:
-        return zR / (zL + zR);
-    case 4:
-        return zL / (zR + zL);
-    case 5:
-        return zC / (zR + zL + zC);
-    default:
-        return zL / (zR + zC + zL);
-    }
-}
-
 TEST_P(PlottedCurves, EveryPointOnThePageIsPlottedWithinAPixel) {
     const CurveCase& c = GetParam();
     setValues(static_cast<float>(c.R), static_cast<float>(c.L), static_cast<float>(c.C),
@@ -342,7 +341,7 @@ TEST_P(PlottedCurves, EveryPointOnThePageIsPlottedWithinAPixel) {
     };
     int onPage = 0;
     for (const float f : sweepFrequencies()) {
-        const std::complex<double> h = divider(c.kind, f, c);
+        const std::complex<double> h = referenceTransfer(c.kind, f, c.R, c.L, c.C);
         const double x = 20.0 + 65.0 * std::log(f / 10.0);
         const double yA = 280.0 - 17.5 * c.U1 * std::abs(h);
         const double yP = 391.0 - degreesPx * std::arg(h) * 180.0 / std::numbers::pi;
