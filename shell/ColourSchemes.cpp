@@ -13,7 +13,8 @@ struct SchemeRow {
     std::array<int, 5> value; // FullColour, WhiteBackground, BlackBackground, WhiteMono, BlackMono
 };
 
-// Background slots (5, 9, 35, 86) double as EGA colours for attribute 0, hence 63 for white.
+// Slots 5 and 35 are also handed to setColour as the EGA colour of attribute 0, hence 63 for
+// white; as drawing colours only their low 4 bits count, so 63 draws white there too.
 constexpr std::array<SchemeRow, 36> Schemes = {{
     {slot::TitleBar, {1, 14, 14, 63, 0}},
     {slot::BottomBar, {1, 63, 0, 63, 0}},

@@ -12,7 +12,8 @@
 
 namespace shell {
 
-// Where control goes after a section: a full redraw of the menu or a re-entry below its header.
+// Where control goes after a section: a full redraw of the menu, a re-entry below its header, or
+// out of the program.
 enum class MenuEntry { Full, Resume, Leave };
 
 // Everything the program keeps for the whole run, passed by reference to every screen.

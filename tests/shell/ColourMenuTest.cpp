@@ -18,12 +18,15 @@ using shelltest::shotNamed;
 
 // Slots 1 to 10 are everything the menu shows.
 constexpr std::array<int, 10> MenuSlots = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+// Slots other screens show whose columns do not follow the usual pattern; 67 is set by the
+// full-colour scheme alone.
+constexpr std::array<int, 6> IrregularSlots = {65, 67, 70, 72, 86, 110};
 
 struct SchemeCase {
     const char* name;
     const char* key;
     std::array<int, 10> menuSlots;
-    int slot67;
+    std::array<int, 6> irregularSlots;
 };
 
 std::string pickScheme(const char* key) {
@@ -40,7 +43,9 @@ TEST_P(ColourMenu, SetsTheSchemeAndRedrawsTheMenuInIt) {
     for (std::size_t i = 0; i < MenuSlots.size(); ++i) {
         EXPECT_EQ(colours[MenuSlots[i]], c.menuSlots[i]) << "slot " << MenuSlots[i];
     }
-    EXPECT_EQ(colours[shell::slot::LcPrompt], c.slot67);
+    for (std::size_t i = 0; i < IrregularSlots.size(); ++i) {
+        EXPECT_EQ(colours[IrregularSlots[i]], c.irregularSlots[i]) << "slot " << IrregularSlots[i];
+    }
 
     const shell::Shot& menu = shotNamed(run, "menu");
     EXPECT_EQ(menu.backgroundEga, c.menuSlots[4]);
@@ -54,11 +59,16 @@ TEST_P(ColourMenu, SetsTheSchemeAndRedrawsTheMenuInIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, ColourMenu,
-    testing::Values(SchemeCase{"FullColour", "Enter", {1, 1, 15, 15, 7, 10, 14, 9, 14, 4}, 15},
-                    SchemeCase{"WhiteBackground", "c", {14, 63, 4, 8, 63, 2, 6, 9, 63, 4}, 0},
-                    SchemeCase{"BlackBackground", "f", {14, 0, 4, 15, 0, 10, 12, 9, 0, 4}, 0},
-                    SchemeCase{"WhiteMonochrome", "s", {63, 63, 8, 8, 63, 8, 8, 8, 63, 8}, 0},
-                    SchemeCase{"BlackMonochrome", "w", {0, 0, 15, 15, 0, 15, 15, 15, 0, 15}, 0}),
+    testing::Values(
+        SchemeCase{
+            "FullColour", "Enter", {1, 1, 15, 15, 7, 10, 14, 9, 14, 4}, {8, 15, 7, 1, 2, 14}},
+        SchemeCase{
+            "WhiteBackground", "c", {14, 63, 4, 8, 63, 2, 6, 9, 63, 4}, {8, 0, 14, 15, 63, 6}},
+        SchemeCase{"BlackBackground", "f", {14, 0, 4, 15, 0, 10, 12, 9, 0, 4}, {0, 0, 8, 8, 0, 14}},
+        SchemeCase{
+            "WhiteMonochrome", "s", {63, 63, 8, 8, 63, 8, 8, 8, 63, 8}, {8, 0, 15, 15, 63, 6}},
+        SchemeCase{
+            "BlackMonochrome", "w", {0, 0, 15, 15, 0, 15, 15, 15, 0, 15}, {0, 0, 8, 8, 0, 14}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
