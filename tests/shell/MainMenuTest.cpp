@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/Keys.h"
+#include "shell/ColourSchemes.h"
+#include "shell/MainMenu.h"
 #include "tests/shell/ShellScenario.h"
 
 namespace {
@@ -201,6 +204,24 @@ TEST(MainMenu, FunctionKeyBeforeTheTrapsAreArmedIsAnOrdinaryKey) {
     // The first check point lies before the menu has armed anything.
     const auto run = runProgram("wait 30\nshot after\n", {{1, platform::key::function(11)}});
     EXPECT_TRUE(hasLine(shotNamed(run, "after"), ExitQuestion));
+}
+
+TEST(MainMenu, BottomBarTitleRepaintsTheMakerLineForScreensThatPaintedOverIt) {
+    shell::ShotOptions options;
+    options.program = [](shell::Program& p) {
+        shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
+        p.page.open();
+        shell::drawBottomBarTitle(p);
+    };
+    const auto run = shell::runShotScript("shot bar\n", std::move(options));
+    const shell::Shot& bar = shotNamed(run, "bar");
+    EXPECT_EQ(bar.textLogText(), "text 466 222 8 31 1 \"ein »Velmarquist♪« -Programm\"\n");
+    for (const auto& [x, y] : {std::pair{1, 464}, {553, 478}, {100, 464}}) {
+        EXPECT_EQ(bar.attribute(x, y), 15) << "filled at " << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{0, 470}, {554, 470}, {100, 463}, {100, 479}}) {
+        EXPECT_EQ(bar.attribute(x, y), 0) << "left alone at " << x << "," << y;
+    }
 }
 
 } // namespace
