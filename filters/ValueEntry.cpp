@@ -153,7 +153,8 @@ void enterU1(shell::Program& p) {
     writeMarker(p, 16, Marker::U1);
     const float u1 = readNumber(p, 17, 10, true);
     p.filter.U1 = u1;
-    if (u1 == 0.0F || std::isnan(u1)) {
+    // An overflowing line ("1E39") would leave the result screen nothing to scale.
+    if (u1 == 0.0F || !std::isfinite(17.5F * u1)) {
         throw Abandon{};
     }
     p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));

@@ -1,6 +1,9 @@
 #include "tests/filters/DialogHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "filters/FilterValues.h"
@@ -112,6 +115,19 @@ bool printed(const std::vector<graphics::TextRecord>& log, std::string_view text
         }
     }
     return false;
+}
+
+void expectCells(const Run& run, const std::vector<Cells>& cells) {
+    for (const Cells& cell : cells) {
+        EXPECT_EQ(screenTextLike(run.log(), cell.row, cell.col, cell.text), cell.text)
+            << "row " << cell.row << " column " << cell.col;
+    }
+}
+
+void expectNear(std::optional<float> expected, float got, const char* what) {
+    if (expected) {
+        EXPECT_NEAR(got, *expected, std::abs(*expected) * 1e-6F) << what;
+    }
 }
 
 std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRecord>& log, int y) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,16 @@ std::string screenTextLike(const std::vector<graphics::TextRecord>& log, int row
                            std::string_view expected);
 // Whether some printAt wrote exactly this text.
 bool printed(const std::vector<graphics::TextRecord>& log, std::string_view text);
+
+// Text a dialog left in the cells from (row, col) on.
+struct Cells {
+    int row, col;
+    const char* text;
+};
+void expectCells(const Run& run, const std::vector<Cells>& cells);
+
+// The value to 6 significant digits, when one is expected.
+void expectNear(std::optional<float> expected, float got, const char* what);
 
 // The drawText records of a log at pixel row y, in order.
 std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRecord>& log, int y);

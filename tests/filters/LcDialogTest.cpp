@@ -16,6 +16,7 @@
 namespace filters {
 namespace {
 
+using harness::Cells;
 using harness::Keys;
 namespace slot = shell::slot;
 
@@ -47,11 +48,6 @@ int printCount(const std::vector<graphics::TextRecord>& log, std::string_view te
     }
     return n;
 }
-
-struct Cells {
-    int row, col;
-    const char* text;
-};
 
 struct Range {
     float lo, hi;
@@ -90,10 +86,7 @@ TEST_P(LcDialog, SettlesTheValuesAndShowsThem) {
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
     const shell::Program& p = run.program();
-    for (const Cells& cell : c.cells) {
-        EXPECT_EQ(harness::screenTextLike(run.log(), cell.row, cell.col, cell.text), cell.text)
-            << "row " << cell.row << " column " << cell.col;
-    }
+    harness::expectCells(run, c.cells);
     expectIn(c.R, p.filter.R, "R");
     expectIn(c.L, p.filter.L, "L");
     expectIn(c.C, p.filter.C, "C");

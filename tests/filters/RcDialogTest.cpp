@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,12 +11,9 @@
 namespace filters {
 namespace {
 
+using harness::Cells;
+using harness::expectNear;
 using harness::Keys;
-
-struct Cells {
-    int row, col;
-    const char* text;
-};
 
 struct Texts {
     const char* rText;
@@ -43,12 +39,6 @@ struct RcCase {
     const char* modeKey = nullptr;
 };
 
-void expectNear(std::optional<float> expected, float got, const char* what) {
-    if (expected) {
-        EXPECT_NEAR(got, *expected, std::abs(*expected) * 1e-6F) << what;
-    }
-}
-
 class RcDialog : public testing::TestWithParam<RcCase> {};
 
 TEST_P(RcDialog, SettlesTheValuesAndShowsThem) {
@@ -62,10 +52,7 @@ TEST_P(RcDialog, SettlesTheValuesAndShowsThem) {
     expectNear(c.C, p.filter.C, "C");
     expectNear(c.fg, p.filter.fg, "fg");
     expectNear(c.U1, p.filter.U1, "U1");
-    for (const Cells& cell : c.cells) {
-        EXPECT_EQ(harness::screenTextLike(run.log(), cell.row, cell.col, cell.text), cell.text)
-            << "row " << cell.row << " column " << cell.col;
-    }
+    harness::expectCells(run, c.cells);
     if (c.texts) {
         EXPECT_EQ(p.texts.rText, c.texts->rText);
         EXPECT_EQ(p.texts.rPrefix, c.texts->rPrefix);
@@ -187,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                Texts{"", "", "", "", "", ""}},
         RcCase{"u1_abc_abandons", rc("f").entry("1", "k").entry("100", "n").type("abc").enter(),
                true, 1000, 100E-9F, 1591.549F, 0},
+        RcCase{"u1_overflow_abandons",
+               rc("f").entry("1", "k").entry("100", "n").type("1E39").enter(), true},
         RcCase{"enter_at_the_mode_prompt_abandons", rc("Enter"), true},
         RcCase{
             "other_mode_keys_wait_for_a_valid_one",

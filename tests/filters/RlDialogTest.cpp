@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +12,9 @@
 namespace filters {
 namespace {
 
+using harness::Cells;
+using harness::expectNear;
 using harness::Keys;
-
-struct Cells {
-    int row, col;
-    const char* text;
-};
 
 struct RlCase {
     const char* name;
@@ -32,12 +28,6 @@ struct RlCase {
     const char* modeKey = nullptr;
 };
 
-void expectNear(std::optional<float> expected, float got, const char* what) {
-    if (expected) {
-        EXPECT_NEAR(got, *expected, std::abs(*expected) * 1e-6F) << what;
-    }
-}
-
 class RlDialog : public testing::TestWithParam<RlCase> {};
 
 TEST_P(RlDialog, SettlesTheValuesAndShowsThem) {
@@ -50,10 +40,7 @@ TEST_P(RlDialog, SettlesTheValuesAndShowsThem) {
     expectNear(c.R, p.filter.R, "R");
     expectNear(c.L, p.filter.L, "L");
     expectNear(c.fg, p.filter.fg, "fg");
-    for (const Cells& cell : c.cells) {
-        EXPECT_EQ(harness::screenTextLike(run.log(), cell.row, cell.col, cell.text), cell.text)
-            << "row " << cell.row << " column " << cell.col;
-    }
+    harness::expectCells(run, c.cells);
     if (c.lPrefix != nullptr) {
         EXPECT_EQ(p.texts.lPrefix, c.lPrefix);
     }
