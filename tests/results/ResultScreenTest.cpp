@@ -144,26 +144,55 @@ TEST_F(ResultScreen, FrameGridIsDottedAtTheLogarithmicPositions) {
     EXPECT_EQ(p.page.backgroundEga(), Panel);
 }
 
-TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
-    p.filter.fg = 500;
-    drawBodeFrame(p, 2);
-    EXPECT_TRUE(printed(7, 1, Frame, "1O"));
-    EXPECT_TRUE(printed(18, 1, Frame, " O"));
-    EXPECT_TRUE(printed(19, 77, Frame, "1OOk"));
-    EXPECT_TRUE(printed(19, 69, Frame, "─→"));
-    EXPECT_TRUE(printed(29, 1, Frame, "90"));
-    EXPECT_EQ(p.page.cursorRow(), 29) << "row 29 is printed without a line end";
-    EXPECT_EQ(pixelText("180°"), nullptr);
+// Every text of the frame in drawing order, as "row column text" or "y x font text".
+std::vector<std::string> frameTexts(const graphics::Page& page) {
+    std::vector<std::string> texts;
+    for (const TextRecord& r : page.textLog()) {
+        std::string t = std::to_string(r.rowOrY) + " " + std::to_string(r.columnOrX) + " ";
+        if (r.kind == TextRecord::Kind::Text) {
+            t += std::to_string(r.font) + " ";
+        }
+        texts.push_back(t + r.text);
+    }
+    return texts;
+}
 
+TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
+    const std::vector<std::string> axes = {
+        "1 1 ↑",     "2 1 U2",   "3 1 14",    "4 1  V",     "5 1 12",     "7 1 1O",
+        "10 1  8",   "12 1  6",  "14 1  4",   "16 1  2",    "18 1  O",    "19 3 1O",
+        "19 21 1OO", "19 40 1k", "19 59 1Ok", "19 77 1OOk", "19 72 f/Hz", "19 69 ─→"};
+    const std::vector<std::string> quarterTurn = {"21 1 90", "22 1  +", "23 1 45", "24 2 Φ",
+                                                  "25 1  0", "27 1 45", "28 1  -", "29 1 90"};
+    const std::vector<std::string> halfTurn = {"316 1 32 180°", "334 8 32 Φ",   "352 1 32 90°",
+                                               "370 8 32 +",    "388 6 32 0°",  "406 8 32 -",
+                                               "426 1 32 90°",  "460 1 32 180°"};
+    const struct {
+        int kind;
+        float fg;
+        const char* caption;
+        const std::vector<std::string>& phaseScale;
+    } cases[] = {{2, 1000.0F, "442 465 32 Φ=Phasenverschiebung U2/U1", quarterTurn},
+                 {6, 1000.5F, "442 25 32 Φ=Phasenverschiebung U2/U1", halfTurn}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        p.page.open();
+        p.filter.fg = c.fg;
+        drawBodeFrame(p, c.kind);
+        std::vector<std::string> want = axes;
+        want.push_back(c.caption);
+        want.insert(want.end(), c.phaseScale.begin(), c.phaseScale.end());
+        EXPECT_EQ(frameTexts(p.page), want);
+        for (const TextRecord& r : p.page.textLog()) {
+            EXPECT_EQ(r.attribute, r.kind == TextRecord::Kind::Text ? PixelText : Frame) << r.text;
+            if (r.kind == TextRecord::Kind::Text) {
+                EXPECT_EQ(r.mode, 1) << r.text;
+            }
+        }
+    }
     p.page.open();
-    drawBodeFrame(p, 6);
-    EXPECT_FALSE(printed(29, 1, Frame, "90"));
-    const TextRecord* top = pixelText("180°");
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->rowOrY, 316);
-    EXPECT_EQ(top->columnOrX, 1);
-    EXPECT_EQ(top->font, 32);
-    EXPECT_EQ(top->attribute, PixelText);
+    drawBodeFrame(p, 1);
+    EXPECT_EQ(p.page.cursorRow(), 29) << "rows 28 and 29 are printed without a line end";
 }
 
 TEST_F(ResultScreen, CaptionAndSchematicGoToTheHalfAwayFromTheCutoff) {
