@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +23,10 @@ constexpr int PageW = graphics::PageWidth;
 constexpr int PageH = graphics::PageHeight;
 // Room the window's frame and the desktop's panels take beyond the page.
 constexpr int DesktopMargin = 48;
+// Longest nap between two looks at the window system. X input methods drop a character (an
+// umlaut, say) whose key press and release they are handed in one go, and a quick tap lasts
+// little more than 10 ms.
+constexpr std::int64_t LongestNapMicros = 2000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -104,6 +109,15 @@ struct SdlBackend::Impl {
             break;
         default:
             break;
+        }
+    }
+
+    // Takes what the window system has into SDL's queue, at most once a millisecond.
+    void pump() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now - lastPump >= counterFrequency / 1000) {
+            SDL_PumpEvents();
+            lastPump = now;
         }
     }
 
@@ -194,11 +208,7 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::pollEvents(std::vector<KeyCode>& presses) {
     Impl& d = *impl_;
     // Asking the window system costs a little; the program draws thousands of steps a second.
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now - d.lastPump >= d.counterFrequency / 1000) {
-        SDL_PumpEvents();
-        d.lastPump = now;
-    }
+    d.pump();
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         d.handle(e, presses);
@@ -240,8 +250,10 @@ std::int64_t SdlBackend::nowMicros() const {
 }
 
 void SdlBackend::sleepMicros(std::int64_t micros) {
-    if (micros > 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    const std::int64_t end = nowMicros() + micros;
+    for (std::int64_t left = micros; left > 0; left = end - nowMicros()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left, LongestNapMicros)));
+        impl_->pump();
     }
 }
 
