@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LineCase{"solid_both_ends", 2, 1, 6, 1, 0xFFFF, {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},
         LineCase{"dotted_from_left", 0, 0, 6, 0, 0xAAAA, {{0, 0}, {2, 0}, {4, 0}, {6, 0}}},
-        LineCase{"dotted_from_smaller_x_when_drawn_leftwards", 7, 0, 1, 0, 0xAAAA,
+        LineCase{"dotted_from_smaller_x_when_drawn_leftwards",
+                 7,
+                 0,
+                 1,
+                 0,
+                 0xAAAA,
                  {{1, 0}, {3, 0}, {5, 0}, {7, 0}}},
         LineCase{"dashed_mask_rotates_after_16",
-                 0, 0, 19, 0, 0xC000, {{0, 0}, {1, 0}, {16, 0}, {17, 0}}},
+                 0,
+                 0,
+                 19,
+                 0,
+                 0xC000,
+                 {{0, 0}, {1, 0}, {16, 0}, {17, 0}}},
         LineCase{"dash_cccc", 0, 2, 7, 2, 0xCCCC, {{0, 2}, {1, 2}, {4, 2}, {5, 2}}},
         LineCase{"vertical_starts_at_second_end", 5, 0, 5, 3, 0x8000, {{5, 3}}},
         LineCase{"vertical_drawn_upwards_starts_at_second_end", 5, 3, 5, 0, 0x8000, {{5, 0}}},
@@ -77,13 +88,14 @@ TEST(Page, CircleOfRadiusThreeMatchesTheHandCheckedPixels) {
     Page page;
     page.circle(10, 10, 3, 5);
     // Midpoint circle of radius 3: 16 pixels, symmetric in all octants.
-    const Pixels expected = {{9, 7},   {10, 7},  {11, 7}, {8, 8},   {12, 8},  {7, 9},
-                             {13, 9},  {7, 10},  {13, 10}, {7, 11}, {13, 11}, {8, 12},
-                             {12, 12}, {9, 13},  {10, 13}, {11, 13}};
+    const Pixels expected = {{9, 7},   {10, 7}, {11, 7},  {8, 8},  {12, 8},  {7, 9},
+                             {13, 9},  {7, 10}, {13, 10}, {7, 11}, {13, 11}, {8, 12},
+                             {12, 12}, {9, 13}, {10, 13}, {11, 13}};
     Pixels got = setPixels(page, 5, 0, 0, 20, 20);
     Pixels sortedExpected = expected;
-    std::sort(sortedExpected.begin(), sortedExpected.end(),
-              [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+    std::sort(sortedExpected.begin(), sortedExpected.end(), [](auto a, auto b) {
+        return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+    });
     EXPECT_EQ(got, sortedExpected);
     EXPECT_EQ(page.pen(), (PenPosition{10, 10}));
 }
@@ -248,14 +260,44 @@ TEST(Page, EveryPrimitiveEndsWithOneCheckPoint) {
     EXPECT_EQ(checkPoints, 4);
 }
 
+// A key handler run at a step's check point may throw; the step's end must pass that on rather
+// than end the program. A step left by an exception of its own has no check point.
+TEST(Page, StepCheckPointPassesOnAThrowingHandlerButNotWhileUnwinding) {
+    Page page;
+    int checkPoints = 0;
+    page.setCheckPointHook([&] {
+        ++checkPoints;
+        throw std::runtime_error("from a handler");
+    });
+    const auto drawStep = [&] {
+        Page::StepGuard step(page);
+        page.setPixel(1, 1, 2);
+    };
+    EXPECT_THROW(drawStep(), std::runtime_error);
+    EXPECT_EQ(checkPoints, 1);
+    EXPECT_EQ(page.attribute(1, 1), 2);
+
+    const auto failingStep = [&] {
+        Page::StepGuard outer(page);
+        Page::StepGuard inner(page);
+        throw std::logic_error("inside the step");
+    };
+    EXPECT_THROW(failingStep(), std::logic_error);
+    EXPECT_EQ(checkPoints, 1);
+
+    // Both guards are gone: the next primitive is a step of its own again.
+    EXPECT_THROW(page.setPixel(2, 2, 2), std::runtime_error);
+    EXPECT_EQ(checkPoints, 2);
+}
+
 TEST(Cp437, ProgramCharactersMapBothWays) {
     const std::string text = "äöüÄÖÜß µΩΦπ°∙√²─┘═»«¿↓→↑";
     const auto codes = toCp437(text);
     ASSERT_TRUE(codes.has_value());
-    const std::string expected = {'\x84', '\x94', '\x81', '\x8e', '\x99', '\x9a', '\xe1', ' ',
-                                  '\xe6', '\xea', '\xe8', '\xe3', '\xf8', '\xf9', '\xfb', '\xfd',
-                                  '\xc4', '\xd9', '\xcd', '\xaf', '\xae', '\xa8', '\x19', '\x1a',
-                                  '\x18'};
+    const std::string expected = {'\x84', '\x94', '\x81', '\x8e', '\x99', '\x9a', '\xe1',
+                                  ' ',    '\xe6', '\xea', '\xe8', '\xe3', '\xf8', '\xf9',
+                                  '\xfb', '\xfd', '\xc4', '\xd9', '\xcd', '\xaf', '\xae',
+                                  '\xa8', '\x19', '\x1a', '\x18'};
     EXPECT_EQ(*codes, expected);
     EXPECT_EQ(cp437ToUtf8(*codes), text);
     EXPECT_FALSE(toCp437("€").has_value());

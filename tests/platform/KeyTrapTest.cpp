@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,35 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
     const shell::ShotResult result = shell::runShotScript("wait 20", options);
     EXPECT_FALSE(result.programEnded);
     EXPECT_EQ(log, (Log{"F1", "drawn"}));
+}
+
+// F11 and F12 may start while a DRAW string ends. Whatever a handler throws there reaches the code
+// that drew, and the key's handler can run again later.
+TEST(KeyTrapShutdown, HandlerThrowingAtTheEndOfADrawStringReachesTheDrawingCode) {
+    Log log;
+    int runs = 0;
+    shell::ShotOptions options;
+    options.checkPointPresses = {{2, platform::key::function(11)}};
+    options.program = [&log, &runs](shell::Program& p) {
+        p.machine.setKeyHandler(TrapKey::F11, [&runs] {
+            if (++runs == 1) {
+                throw std::runtime_error("handler failed");
+            }
+        });
+        p.machine.enableKeyTrap(TrapKey::F11);
+        p.draw.run(p.page, "R10D10");
+        try {
+            p.draw.run(p.page, "L10U10");
+        } catch (const std::runtime_error& e) {
+            log.push_back(e.what());
+        }
+        log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "pen back" : "pen lost");
+        readUntil(p, log, 20);
+    };
+    const shell::ShotResult result = shell::runShotScript("wait 5\nkey F11\nwait 20", options);
+    EXPECT_EQ(result.exitStatus, 0) << result.message;
+    EXPECT_EQ(log, (Log{"handler failed", "pen back"}));
+    EXPECT_EQ(runs, 2);
 }
 
 } // namespace
