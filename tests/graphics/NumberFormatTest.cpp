@@ -55,7 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"nan_marked_as_overflow", "##.#", std::nan(""), "%NaN"},
         FormatCase{"infinity_marked_as_overflow", "##.#kHz", Inf, "%InfkHz"},
         FormatCase{"minus_infinity", "##.#", -Inf, "%-Inf"},
-        FormatCase{"no_field_is_literal", "kHz", 5, "kHz"}),
+        FormatCase{"no_field_is_literal", "kHz", 5, "kHz"},
+        // The rest of the program's formats, each with a value it shows.
+        FormatCase{"one_decimal", "##.#", 7.0710678, " 7.1"},
+        FormatCase{"below_one_in_two_places", "##.#", 0.5, " 0.5"},
+        FormatCase{"fg_entry", " ####.# ", 1591.5494, " 1591.5 "},
+        FormatCase{"two_decimals", "###.##", 3.14159, "  3.14"},
+        FormatCase{"leading_blank_literal", " #####.#", 447.2136, "   447.2"},
+        FormatCase{"six_blanks_then_ohms", "      ###Ω", 100, "      100Ω"},
+        FormatCase{"kilo_ohms_one_decimal", "   ###.#kΩ", 1.5915494, "     1.6kΩ"},
+        FormatCase{"volts", "##.##V", 7.0710678, " 7.07V"},
+        FormatCase{"fg_summary", "fg = ##.##kHz", 1.5915494, "fg =  1.59kHz"},
+        FormatCase{"whole_kilo_ohms", "###kΩ", 47, " 47kΩ"},
+        FormatCase{"mega_ohms", "##.#MΩ", 1, " 1.0MΩ"},
+        FormatCase{"nano_farad_one_decimal", "##.#nF", 4.7, " 4.7nF"},
+        FormatCase{"nano_farad_two_places", "##nF", 47, "47nF"},
+        FormatCase{"nano_farad_three_places", "###nF", 100, "100nF"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct NumberTextCase {
