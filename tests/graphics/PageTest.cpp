@@ -112,6 +112,17 @@ TEST(Page, ArcRunsCounterClockwiseOnTheScreen) {
         EXPECT_GE(x, 20);
         EXPECT_LE(y, 20);
     }
+
+    // An end angle of 0 is the full turn: from the left through the bottom to the right.
+    page.arc(50, 50, 10, 6, 3.14, 0);
+    EXPECT_EQ(page.attribute(40, 50), 6);
+    EXPECT_EQ(page.attribute(50, 60), 6);
+    EXPECT_EQ(page.attribute(60, 50), 6);
+    EXPECT_EQ(page.attribute(50, 40), 0);
+    for (auto [x, y] : setPixels(page, 6)) {
+        EXPECT_GE(y, 50);
+    }
+    EXPECT_EQ(page.pen(), (PenPosition{50, 50}));
 }
 
 TEST(Page, FloodFillStopsAtTheBorderColourAndAtDigitPixels) {
