@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct RcCase {
     int kind = 1;
     const char* modeKey = nullptr;
 };
+
+void PrintTo(const RcCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RcDialog : public testing::TestWithParam<RcCase> {};
 

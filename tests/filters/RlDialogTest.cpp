@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct RlCase {
     int calculationSlot = 0; // colour of the line at y = 348; 0: not checked
     const char* modeKey = nullptr;
 };
+
+void PrintTo(const RlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RlDialog : public testing::TestWithParam<RlCase> {};
 
