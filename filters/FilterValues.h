@@ -7,8 +7,8 @@ namespace filters {
 
 // The values a filter dialog settles and the result screen reads (single precision, base units).
 struct FilterValues {
-    float R = 0, C = 0, L = 0;     // ohm, farad, henry (for LC, R is the damping resistor)
-    float fg = 0, fres = 0;        // hertz
+    float R = 0, C = 0, L = 0;      // ohm, farad, henry (for LC, R is the damping resistor)
+    float fg = 0, fres = 0;         // hertz
     float U1 = 0, u1Px = 0, Ug = 0; // volt; u1Px = 17.5 * U1
     float rScale = 0, cScale = 0, lScale = 0; // display divisors of computed values
     // The LC dialog's own working values.
