@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/QuietStderr.h"
 #include "platform/SdlAudio.h"
@@ -23,10 +22,8 @@ constexpr int PageW = graphics::PageWidth;
 constexpr int PageH = graphics::PageHeight;
 // Room the window's frame and the desktop's panels take beyond the page.
 constexpr int DesktopMargin = 48;
-// Longest nap between two looks at the window system. X input methods drop a character (an
-// umlaut, say) whose key press and release they are handed in one go, and a quick tap lasts
-// little more than 10 ms.
-constexpr std::int64_t LongestNapMicros = 2000;
+// The longest single wait on the window system; a sleep is made of these.
+constexpr std::int64_t LongestWaitMicros = 1'000'000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -112,15 +109,6 @@ struct SdlBackend::Impl {
         }
     }
 
-    // Takes what the window system has into SDL's queue, at most once a millisecond.
-    void pump() {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now - lastPump >= counterFrequency / 1000) {
-            SDL_PumpEvents();
-            lastPump = now;
-        }
-    }
-
     void toggleFullScreen() {
         const bool to = !fullScreen;
         if (SDL_SetWindowFullscreen(window, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
@@ -138,6 +126,7 @@ struct SdlBackend::Impl {
     Uint64 counterStart = SDL_GetPerformanceCounter();
     Uint64 counterFrequency = SDL_GetPerformanceFrequency();
     Uint64 lastPump = 0;
+    std::deque<SDL_Event> held; // taken in while sleeping, not yet handled
 };
 
 SdlBackend::SdlBackend() {
@@ -208,7 +197,14 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::pollEvents(std::vector<KeyCode>& presses) {
     Impl& d = *impl_;
     // Asking the window system costs a little; the program draws thousands of steps a second.
-    d.pump();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now - d.lastPump >= d.counterFrequency / 1000) {
+        SDL_PumpEvents();
+        d.lastPump = now;
+    }
+    for (; !d.held.empty(); d.held.pop_front()) {
+        d.handle(d.held.front(), presses);
+    }
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         d.handle(e, presses);
@@ -250,10 +246,17 @@ std::int64_t SdlBackend::nowMicros() const {
 }
 
 void SdlBackend::sleepMicros(std::int64_t micros) {
+    // Sleeping on the window system rather than the clock takes every key press in the moment it
+    // comes: X input methods drop a character (an umlaut, say) whose press and release they are
+    // handed in one go, as happens to a quick tap made while the program sleeps a timer tick.
+    Impl& d = *impl_;
     const std::int64_t end = nowMicros() + micros;
     for (std::int64_t left = micros; left > 0; left = end - nowMicros()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min(left, LongestNapMicros)));
-        impl_->pump();
+        const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, millis) == 1) {
+            d.held.push_back(e);
+        }
     }
 }
 
