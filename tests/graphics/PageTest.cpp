@@ -254,6 +254,18 @@ TEST(Page, DrawCellTextIsTransparentAndErasedByRedrawing) {
     EXPECT_TRUE(setPixels(page, 7, 0, 0, 7, 15).empty());
 }
 
+// Fonts 34 and 35 end at code 225: "Φ" (232) and "√" (251) are left out without a gap, while
+// font 31 draws them.
+TEST(Page, DrawTextSkipsCodesBeyondTheFontWithoutAdvance) {
+    for (const int font : {31, 34, 35}) {
+        Page with;
+        with.drawText(10, 10, 7, font, 1, "AΦ√B");
+        Page without;
+        without.drawText(10, 10, 7, font, 1, "AB");
+        EXPECT_EQ(with.attributes() == without.attributes(), font != 31) << "font " << font;
+    }
+}
+
 TEST(Page, EveryPrimitiveEndsWithOneCheckPoint) {
     Page page;
     int checkPoints = 0;
