@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "graphics/Cp437.h"
 #include "graphics/Page.h"
 #include "graphics/Palette.h"
+#include "graphics/PngWriter.h"
 
 namespace graphics {
 namespace {
@@ -200,6 +202,29 @@ TEST(Page, BackgroundColourRecoloursAttributeZeroAtOnce) {
     EXPECT_EQ(shownColour(page.attribute(0, 0), page.backgroundEga()), (Rgb{170, 170, 170}));
     EXPECT_EQ(shownColour(6, 0), (Rgb{170, 85, 0})); // brown
     EXPECT_EQ(shownColour(8, 0), (Rgb{85, 85, 85}));
+}
+
+// The picture of the page, read back: attribute 0 shows the background set last.
+TEST(Page, PngShowsAttributeZeroInTheBackgroundColour) {
+    const auto shown = [](const Page& page) {
+        const std::string path = testing::TempDir() + "bodelab_page_test.png";
+        EXPECT_TRUE(writePng(page, path));
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        std::vector<unsigned char> rgb(static_cast<std::size_t>(PageWidth * PageHeight * 3));
+        EXPECT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0);
+        image.format = PNG_FORMAT_RGB;
+        EXPECT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+        EXPECT_EQ(image.width, static_cast<png_uint_32>(PageWidth));
+        EXPECT_EQ(image.height, static_cast<png_uint_32>(PageHeight));
+        return std::vector<Rgb>{{rgb[0], rgb[1], rgb[2]}, {rgb[3], rgb[4], rgb[5]}};
+    };
+    Page page;
+    page.setPixel(1, 0, 4);
+    page.setColour(4, 1);
+    EXPECT_EQ(shown(page), (std::vector<Rgb>{{0, 0, 0xAA}, {0xAA, 0, 0}}));
+    page.setColour(4, 63);
+    EXPECT_EQ(shown(page), (std::vector<Rgb>{{0xFF, 0xFF, 0xFF}, {0xAA, 0, 0}}));
 }
 
 TEST(Page, ClearScreenResetsPenCursorAndLog) {
