@@ -22,7 +22,8 @@ class TextCursor {
     explicit TextCursor(graphics::Page& page) : page_(page) {}
     TextCursor(const TextCursor&) = delete;
     TextCursor& operator=(const TextCursor&) = delete;
-    ~TextCursor() { hide(); }
+    // Runs while an abandon or shutdown unwinds: restore the cell, but no check point here.
+    ~TextCursor() { restore(); }
 
     void show(int row, int column) {
         hide();
@@ -49,8 +50,16 @@ class TextCursor {
         if (!shown_) {
             return;
         }
-        shown_ = false;
         const graphics::Page::StepGuard step(page_);
+        restore();
+    }
+
+  private:
+    void restore() {
+        if (!shown_) {
+            return;
+        }
+        shown_ = false;
         for (int y = 0; y < CellHeight; ++y) {
             for (int x = 0; x < CellWidth; ++x) {
                 page_.plot(x0_ + x, y0_ + y, saved_[index(x, y)]);
@@ -58,7 +67,6 @@ class TextCursor {
         }
     }
 
-  private:
     static constexpr int CellWidth = 8;
     static constexpr int CellHeight = 16;
     static constexpr int UnderscoreTop = 13;

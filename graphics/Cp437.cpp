@@ -34,13 +34,20 @@ constexpr std::array<char32_t, 256> Cp437Unicode = {
 // Characters with a second spelling in the program's texts.
 std::optional<unsigned char> alias(char32_t c) {
     switch (c) {
-    case 0x03B2: return 225; // β shares the glyph of ß
-    case 0x2126: return 234; // Ohm sign
-    case 0x00B5: return 230; // micro sign
-    case 0x03BC: return 230; // Greek mu
-    case 0x22C5: return 249; // dot operator
-    case 0x2205: return 237; // empty set, drawn like φ
-    default: return std::nullopt;
+    case 0x03B2:
+        return 225; // β shares the glyph of ß
+    case 0x2126:
+        return 234; // Ohm sign
+    case 0x00B5:
+        return 230; // micro sign
+    case 0x03BC:
+        return 230; // Greek mu
+    case 0x22C5:
+        return 249; // dot operator
+    case 0x2205:
+        return 237; // empty set, drawn like φ
+    default:
+        return std::nullopt;
     }
 }
 
@@ -83,7 +90,12 @@ const std::array<char32_t, 256>& cp437Table() {
     return Cp437Unicode;
 }
 
-std::optional<std::string> toCp437(std::string_view utf8) {
+namespace {
+
+// Malformed UTF-8 is either refused or, for text that may hold raw key codes, taken byte by byte.
+enum class Malformed { Refuse, TakeAsCode };
+
+std::optional<std::string> convert(std::string_view utf8, Malformed malformed) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -103,18 +115,20 @@ std::optional<std::string> toCp437(std::string_view utf8) {
         } else if ((b0 & 0xF8) == 0xF0) {
             c = b0 & 0x07U;
             length = 4;
-        } else {
-            return std::nullopt;
         }
-        if (i + length > utf8.size()) {
-            return std::nullopt;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
+        bool wellFormed = length != 0 && i + length <= utf8.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
             const auto b = static_cast<unsigned char>(utf8[i + k]);
-            if ((b & 0xC0) != 0x80) {
+            wellFormed = (b & 0xC0) == 0x80;
+            c = (c << 6) | (b & 0x3FU);
+        }
+        if (!wellFormed) {
+            if (malformed == Malformed::Refuse) {
                 return std::nullopt;
             }
-            c = (c << 6) | (b & 0x3FU);
+            out += static_cast<char>(b0);
+            ++i;
+            continue;
         }
         const auto code = codeOf(c);
         if (!code) {
@@ -126,8 +140,14 @@ std::optional<std::string> toCp437(std::string_view utf8) {
     return out;
 }
 
+} // namespace
+
+std::optional<std::string> toCp437(std::string_view utf8) {
+    return convert(utf8, Malformed::Refuse);
+}
+
 std::string cp437OrThrow(std::string_view utf8) {
-    auto converted = toCp437(utf8);
+    auto converted = convert(utf8, Malformed::TakeAsCode);
     if (!converted) {
         throw std::invalid_argument("text without code page 437 form: " + std::string(utf8));
     }

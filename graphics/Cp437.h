@@ -12,7 +12,9 @@ namespace graphics {
 // that way). Nothing for a character the code page lacks or for malformed UTF-8.
 std::optional<std::string> toCp437(std::string_view utf8);
 
-// Like toCp437, but throws std::invalid_argument naming the text: program texts must all map.
+// For drawing: like toCp437, but a byte that is not well-formed UTF-8 is taken as the code itself
+// (a raw key code echoed by mistake draws its glyph rather than stopping the program). A
+// well-formed character without a code throws std::invalid_argument: program texts must all map.
 std::string cp437OrThrow(std::string_view utf8);
 
 // Which Unicode character each code shows (0 and 255 blank; 1-31 and 127 their glyphs).

@@ -351,6 +351,8 @@ TEST(Cp437, ProgramCharactersMapBothWays) {
     EXPECT_FALSE(toCp437("€").has_value());
     EXPECT_FALSE(toCp437("\xff\xfe").has_value());
     EXPECT_THROW(cp437OrThrow("日本"), std::invalid_argument);
+    // A raw key code (ä is 132) is drawn as its glyph, well-formed neighbours as usual.
+    EXPECT_EQ(cp437OrThrow("a\x84ü"), std::string("a\x84\x81"));
 }
 
 } // namespace
