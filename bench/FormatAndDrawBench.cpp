@@ -46,5 +46,3 @@ void BM_DrawArrows(benchmark::State& state) {
 BENCHMARK(BM_DrawArrows);
 
 } // namespace
-
-

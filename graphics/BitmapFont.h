@@ -8,9 +8,9 @@ namespace graphics {
 // One bitmap font: the 8 x 16 grid font and the four proportional pixel fonts share this type.
 // Row bits run from bit 15 (leftmost pixel) rightwards; a glyph is at most 16 pixels wide.
 struct BitmapFont {
-    int height = 0;   // pixel rows of every glyph
-    int lastCode = 0; // codes above this are not in the font
-    std::array<std::uint8_t, 256> widths{};                  // advance, including the right margin
+    int height = 0;                                        // pixel rows of every glyph
+    int lastCode = 0;                                      // codes above this are not in the font
+    std::array<std::uint8_t, 256> widths{};                // advance, including the right margin
     std::array<std::array<std::uint16_t, 16>, 256> rows{}; // glyph bitmaps, `height` rows used
 
     bool pixel(int code, int x, int y) const {

@@ -21,7 +21,7 @@ struct DrawError {
 // the next; the pen is the page's. A "=" in a numeric place takes the next value of `refs`,
 // rounded half to even (the program's variable references: colour slots, angles, lengths).
 class DrawMacro {
-public:
+  public:
     // Opening the page: colour 15, angle 0, scale 4. (The page resets the pen itself.)
     void reset();
 
@@ -36,7 +36,7 @@ public:
     int angleDegrees() const { return angleDegrees_; }
     int scale() const { return scale_; }
 
-private:
+  private:
     int colour_ = 15;
     int angleDegrees_ = 0;
     float angleRadians_ = 0.0F;

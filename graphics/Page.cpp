@@ -346,8 +346,8 @@ void Page::putCp437(unsigned char code) {
 
 void Page::print(std::string_view utf8, LineEnd end) {
     const std::string codes = cp437OrThrow(utf8);
-    textLog_.push_back(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_, foreground_, 0,
-                                  0, cp437ToUtf8(codes)});
+    textLog_.push_back(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_, foreground_,
+                                  0, 0, cp437ToUtf8(codes)});
     for (char ch : codes) {
         putCp437(static_cast<unsigned char>(ch));
     }

@@ -29,8 +29,8 @@ struct TextRecord {
     int rowOrY = 0;
     int columnOrX = 0;
     int attribute = 0;
-    int font = 0; // Text only
-    int mode = 0; // Text only
+    int font = 0;     // Text only
+    int mode = 0;     // Text only
     std::string text; // UTF-8
 };
 
@@ -43,7 +43,7 @@ enum class LineEnd { Yes, No };
 // half to even; everything off the page is clipped; a NaN, infinite or absurd coordinate makes the
 // primitive draw nothing.
 class Page {
-public:
+  public:
     Page();
 
     // Opening the page: all attributes 0, attribute 0 black, foreground 15, pen at the centre,
@@ -94,7 +94,7 @@ public:
     void setCheckPointHook(std::function<void()> hook) { checkPointHook_ = std::move(hook); }
     // While a guard lives, primitives do not call the hook: a DRAW string or one text is one step.
     class StepGuard {
-    public:
+      public:
         explicit StepGuard(Page& page)
             : page_(page), exceptionsAtStart_(std::uncaught_exceptions()) {
             ++page_.stepDepth_;
@@ -108,7 +108,7 @@ public:
         StepGuard(const StepGuard&) = delete;
         StepGuard& operator=(const StepGuard&) = delete;
 
-    private:
+      private:
         Page& page_;
         int exceptionsAtStart_;
     };
@@ -117,7 +117,7 @@ public:
     void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = 0xFFFF);
     void plot(int x, int y, int colour); // clipped, no hook
 
-private:
+  private:
     void endStep();
     void drawGlyphCell(int row, int column, unsigned char code, bool opaque, int colour);
     void putCp437(unsigned char code);
