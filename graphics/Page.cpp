@@ -270,6 +270,8 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
         return inPage(px, py) && !visited[index(px, py)] && attribute(px, py) != borderColour;
     };
     std::deque<std::pair<int, int>> spans{{*sx, *sy}};
+    // The painting pass looks only at the rows and columns the traversal reached.
+    int minX = *sx, maxX = *sx, minY = *sy, maxY = *sy;
     while (!spans.empty()) {
         auto [px, py] = spans.front();
         spans.pop_front();
@@ -287,6 +289,10 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
         for (int ix = left; ix <= right; ++ix) {
             visited[index(ix, py)] = true;
         }
+        minX = std::min(minX, left);
+        maxX = std::max(maxX, right);
+        minY = std::min(minY, py);
+        maxY = std::max(maxY, py);
         for (int ny : {py - 1, py + 1}) {
             bool inRun = false;
             for (int ix = left; ix <= right; ++ix) {
@@ -298,8 +304,8 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
             }
         }
     }
-    for (int py = 0; py < PageHeight; ++py) {
-        for (int px = 0; px < PageWidth; ++px) {
+    for (int py = minY; py <= maxY; ++py) {
+        for (int px = minX; px <= maxX; ++px) {
             if (visited[index(px, py)]) {
                 plot(px, py, fillColour);
             }
