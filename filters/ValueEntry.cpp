@@ -129,6 +129,12 @@ void showComputed(shell::Program& p, Quantity q, int row) {
 void showComputed(shell::Program& p, Quantity q, int row, std::string_view format, int column) {
     const QuantityFields f = fieldsOf(p, q);
     const ComputedPrefix chosen = computedPrefix(q, f.value);
+    const float shown = f.value / chosen.divisor;
+    // A computed C beyond about 3.4E32 F has no number of µF in single precision: the texts
+    // would keep an "Inf" for the result screen. The dialog ends as after an empty entry.
+    if (!std::isfinite(shown)) {
+        throw Abandon{};
+    }
     switch (q) {
     case Quantity::C:
         p.filter.cScale = chosen.divisor;
@@ -142,7 +148,6 @@ void showComputed(shell::Program& p, Quantity q, int row, std::string_view forma
     case Quantity::fg:
         break;
     }
-    const float shown = f.value / chosen.divisor;
     f.number = graphics::numberText(shown);
     f.prefix = chosen.prefix;
     p.page.printAt(row, column, graphics::formatUsing(format, shown));

@@ -49,7 +49,8 @@ void enterQuantity(shell::Program& p, Dialog d, Quantity q, int row,
                    Redisplay r = Redisplay::Standard);
 
 // A computed C, R or L with the prefix chosen by its size: number and prefix texts, scale,
-// "###.###" at (row, 9) and the prefix at (row, 16).
+// "###.###" at (row, 9) and the prefix at (row, 16). Abandons when the number over its divisor
+// overflows.
 void showComputed(shell::Program& p, Quantity q, int row);
 // The same with another number format and column (the LC dialog's L).
 void showComputed(shell::Program& p, Quantity q, int row, std::string_view format, int column);

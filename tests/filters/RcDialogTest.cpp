@@ -204,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                std::nullopt,
                {},
                Texts{"1", "k", "1E3", "100", "", ""}},
+        // 1.6E37 F: finite, but not as a number of µF.
+        RcCase{"computed_capacitance_beyond_microfarads_abandons",
+               rc("c").entry("1E-38", "").entry("1", ""), true},
         RcCase{"zero_resistance_abandons_before_dividing", rc("f").entry("0", "").entry("100", "n"),
                true},
         RcCase{"high_pass_title",
