@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/Page.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/ShotScript.h"
+#include "platform/Ticks.h"
+#include "shell/ColourSchemes.h"
+#include "shell/ColourSlots.h"
+#include "shell/ShotRun.h"
+#include "shell/Startup.h"
+#include "tests/scenarios/RandomKeyScript.h"
+
+// The whole program under random keys: it must neither crash nor hang, never show a NaN, never an
+// infinite value on a result screen, and its colours stay those of a scheme. Replay a failing seed
+// with BODELAB_FUZZ_SEED=N; run many with BODELAB_FUZZ_RUNS=2000.
+namespace {
+
+constexpr int KeysPerRun = 300;
+// Far beyond the drawing steps of any screen between two waits: past it a run draws without end.
+constexpr std::int64_t MaxStepsPerRun = 20'000'000;
+// After the script's end the next wait notices it and the queued tones play out.
+constexpr std::int64_t EndSlackTicks = 400;
+
+// Not a std::exception, so that nothing in the program can take it for one of its own.
+struct Runaway {};
+
+// Looks at every drawing step of a run: counts them and reads each new text as it is written.
+class StepWatch {
+  public:
+    void step(const graphics::Page& page) {
+        if (++steps_ > MaxStepsPerRun && std::uncaught_exceptions() == 0) {
+            runaway_ = true;
+            throw Runaway{};
+        }
+        const std::vector<graphics::TextRecord>& log = page.textLog();
+        if (log.size() < seen_) { // the page was cleared
+            seen_ = 0;
+            resultScreen_ = false;
+        }
+        for (; seen_ < log.size(); ++seen_) {
+            look(log[seen_]);
+        }
+    }
+
+    void started() { ++starts_; }
+    int starts() const { return starts_; }
+    bool runaway() const { return runaway_; }
+    int resultScreens() const { return resultScreens_; }
+    const std::vector<std::string>& badTexts() const { return badTexts_; }
+
+  private:
+    void look(const graphics::TextRecord& r) {
+        if (r.kind == graphics::TextRecord::Kind::Print && r.text == "f/Hz") {
+            resultScreen_ = true;
+            ++resultScreens_;
+        }
+        // A typed overflow may show as "%Inf" in a dialog; no value the result screen shows may
+        // be infinite, and a NaN is never a value at all.
+        const bool nan = r.text.find("NaN") != std::string::npos;
+        const bool inf = r.text.find("Inf") != std::string::npos;
+        if (nan || (resultScreen_ && inf)) {
+            badTexts_.push_back(std::to_string(r.rowOrY) + "," + std::to_string(r.columnOrX) +
+                                ": \"" + r.text + "\"");
+        }
+    }
+
+    int starts_ = 0;
+    std::int64_t steps_ = 0;
+    bool runaway_ = false;
+    std::size_t seen_ = 0;
+    bool resultScreen_ = false;
+    int resultScreens_ = 0;
+    std::vector<std::string> badTexts_;
+};
+
+// Only whole schemes write the slots, so they hold one scheme's colours; slot 67 alone may stay
+// from an earlier full-colour scheme, which is the only one to set it.
+bool coloursOfOneScheme(const shell::ColourSlots& slots) {
+    using shell::ColourScheme;
+    platform::HeadlessBackend backend;
+    for (ColourScheme scheme :
+         {ColourScheme::FullColour, ColourScheme::WhiteBackground, ColourScheme::BlackBackground,
+          ColourScheme::WhiteMono, ColourScheme::BlackMono}) {
+        shell::Program fresh(backend);
+        shell::applyColourScheme(fresh, scheme);
+        fresh.colours[shell::slot::LcPrompt] = slots[shell::slot::LcPrompt];
+        if (fresh.colours.values == slots.values) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The script of a failed run, for the render tool.
+std::string keepScript(std::uint32_t seed, const std::string& script) {
+    const auto path = std::filesystem::path(testing::TempDir()) /
+                      ("bodelab-random-keys-" + std::to_string(seed) + ".txt");
+    std::ofstream(path) << script;
+    return path.string();
+}
+
+// How deep a run went, for the by-hand summary.
+struct RunDepth {
+    int starts = 0;
+    int resultScreens = 0;
+};
+
+RunDepth expectSaneRun(std::uint32_t seed) {
+    const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
+                 ", " + std::to_string(run.keys) + " keys)");
+    const platform::ParsedScript parsed = platform::parseShotScript(run.script);
+    if (parsed.error) {
+        ADD_FAILURE() << parsed.error->line << ": " << parsed.error->message;
+        return {};
+    }
+
+    const int partsBefore =
+        testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    StepWatch watch;
+    shell::ShotOptions options;
+    options.checkPointPresses = run.drawingPresses;
+    options.program = [&watch](shell::Program& p) {
+        p.page.setCheckPointHook([&watch, &p] {
+            watch.step(p.page);
+            p.machine.checkPoint();
+        });
+        // Whoever leaves starts the program again: the rest of the keys still have work.
+        try {
+            for (;;) {
+                watch.started();
+                shell::runBodelab(p);
+            }
+        } catch (const Runaway&) {
+        }
+    };
+    std::optional<shell::ShotResult> result;
+    try {
+        result.emplace(shell::runShotScript(run.script, std::move(options)));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "escaped the program: " << e.what() << "; script "
+                      << keepScript(seed, run.script);
+        return {};
+    } catch (...) {
+        ADD_FAILURE() << "something that is no std::exception escaped; script "
+                      << keepScript(seed, run.script);
+        return {};
+    }
+
+    EXPECT_EQ(result->exitStatus, 0) << result->message;
+    EXPECT_FALSE(watch.runaway()) << "drew " << MaxStepsPerRun << " steps without end";
+    EXPECT_LE(result->backend->nowMicros(),
+              platform::ticksToMicros(parsed.script.endTick + EndSlackTicks))
+        << "the run went on past its script";
+    EXPECT_TRUE(coloursOfOneScheme(result->program->colours));
+    for (const std::string& text : watch.badTexts()) {
+        ADD_FAILURE() << "shown: " << text;
+    }
+    if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() >
+        partsBefore) {
+        std::cerr << "script of seed " << seed << ": " << keepScript(seed, run.script) << '\n';
+    }
+    return {watch.starts(), watch.resultScreens()};
+}
+
+class RandomKeys : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomKeys, WholeProgramStaysSane) {
+    expectSaneRun(GetParam());
+}
+
+// Seeds 1 to 6: each opening once.
+INSTANTIATE_TEST_SUITE_P(Scenarios, RandomKeys,
+                         testing::Range<std::uint32_t>(1, 1 + scenarios::OpeningCount),
+                         [](const testing::TestParamInfo<std::uint32_t>& seed) {
+                             return "seed" + std::to_string(seed.param);
+                         });
+
+std::optional<std::uint32_t> environmentNumber(const char* name) {
+    const char* text = std::getenv(name);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    const std::string_view s(text);
+    std::uint32_t n = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc{} || end != s.data() + s.size()) {
+        ADD_FAILURE() << name << " is not a number: " << s;
+        return std::nullopt;
+    }
+    return n;
+}
+
+// BODELAB_FUZZ_SEED=N replays seed N; with BODELAB_FUZZ_RUNS=M, M seeds from N (or 1) on.
+TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
+    const std::optional<std::uint32_t> first = environmentNumber("BODELAB_FUZZ_SEED");
+    const std::optional<std::uint32_t> runs = environmentNumber("BODELAB_FUZZ_RUNS");
+    if (!first && !runs) {
+        GTEST_SKIP() << "set BODELAB_FUZZ_SEED and/or BODELAB_FUZZ_RUNS";
+    }
+    const std::uint32_t from = first.value_or(1);
+    RunDepth total;
+    for (std::uint32_t i = 0; i < runs.value_or(1); ++i) {
+        std::cerr << "seed " << from + i << '\n'; // a crash or hang names its seed
+        const RunDepth depth = expectSaneRun(from + i);
+        total.starts += depth.starts;
+        total.resultScreens += depth.resultScreens;
+    }
+    std::cerr << "program starts " << total.starts << ", result screens " << total.resultScreens
+              << '\n';
+}
+
+} // namespace
