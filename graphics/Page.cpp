@@ -343,11 +343,12 @@ void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, i
 }
 
 void Page::putCp437(unsigned char code) {
-    if (cursorColumn_ > GridColumns) {
-        newLine();
+    // Text that runs past column 80 ends there: wrapping would write over the next row's layout
+    // (an overflowing value in a dialog's last columns, say).
+    if (cursorColumn_ <= GridColumns) {
+        drawGlyphCell(cursorRow_, cursorColumn_, code, true, foreground_);
+        ++cursorColumn_;
     }
-    drawGlyphCell(cursorRow_, cursorColumn_, code, true, foreground_);
-    ++cursorColumn_;
 }
 
 void Page::print(std::string_view utf8, LineEnd end) {

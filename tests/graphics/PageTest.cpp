@@ -251,10 +251,14 @@ TEST(Page, PrintAtIsOpaqueAndMovesTheCursor) {
     // The whole cell is glyph or background: no pixel of the old fill remains.
     EXPECT_TRUE(setPixels(page, 5, 16, 16, 31, 31).empty());
     EXPECT_FALSE(setPixels(page, 4, 16, 16, 31, 31).empty());
+    page.printAt(2, 79, "xyz", LineEnd::No); // past column 80 the text ends, nothing wraps
+    EXPECT_EQ(page.cursorColumn(), 81);
+    EXPECT_TRUE(setPixels(page, 4, 0, 32, 639, 47).empty());
+    EXPECT_FALSE(setPixels(page, 4, 624, 16, 639, 31).empty());
     page.printAt(30, 1, "x"); // a line end on the last row does not scroll
     EXPECT_EQ(page.cursorRow(), 30);
     EXPECT_EQ(page.cursorColumn(), 1);
-    ASSERT_EQ(page.textLog().size(), 2U);
+    ASSERT_EQ(page.textLog().size(), 3U);
     EXPECT_EQ(page.textLog()[0].text, "ab");
     EXPECT_EQ(page.textLog()[0].attribute, 4);
 }
