@@ -9,7 +9,7 @@ namespace graphics {
 // Writes the page as a 640 x 480 RGB PNG in the colours a screen shows; false if it cannot.
 bool writePng(const Page& page, const std::string& path);
 
-// Writes an RGB image of any size (for specimens); `rgb` holds width * height * 3 bytes.
+// Writes an RGB image of any size (for font sample sheets); `rgb` holds width * height * 3 bytes.
 bool writeRgbPng(const std::string& path, int width, int height, const unsigned char* rgb);
 
 } // namespace graphics

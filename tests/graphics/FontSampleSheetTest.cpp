@@ -11,13 +11,13 @@
 namespace graphics {
 namespace {
 
-struct SpecimenLine {
+struct SampleLine {
     int font, mode;
     const char* text;
 };
 
 // Each font with the glyphs the program draws in it and some of the program's own lines.
-const std::vector<SpecimenLine> Specimen = {
+const std::vector<SampleLine> SampleSheet = {
     {31, 1, " >>>>> Durchlasskurven (Bodediagramme) von RC/RL/LC - Hoch- und Tiefpässen <<<<< "},
     {31, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ÄÖÜ abcdefghijklmnopqrstuvwxyz äöüß 0123456789"},
     {31, 1,
@@ -62,12 +62,12 @@ void drawSymbols(Page& page, int y) {
     page.drawText(y, 110, 14, 31, 1, "\x0d \x0e");
 }
 
-TEST(FontSpecimen, WritesEveryFontAtOneAndTwoTimes) {
+TEST(FontSampleSheet, WritesEveryFontAtOneAndTwoTimes) {
     Page page;
     page.open();
     page.setColour(15, 1);
     int y = 4;
-    for (const SpecimenLine& line : Specimen) {
+    for (const SampleLine& line : SampleSheet) {
         page.drawText(y, 4, 14, line.font, line.mode, line.text);
         int inked = 0;
         for (int row = y; row < y + fontHeight(line.font); ++row) {
@@ -81,7 +81,7 @@ TEST(FontSpecimen, WritesEveryFontAtOneAndTwoTimes) {
     drawSymbols(page, y + 2);
     page.printAt(28, 1, "Raster: äöüÄÖÜß µΩΦπ√∙·²° »«¿ ─┘═ ↑↓→← ☺ ░▒▓ ╔═╗║╚═╝ 0123456789");
 
-    const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "specimen";
+    const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "font-samples";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(writePng(page, (dir / "fonts.png").string()));
 
