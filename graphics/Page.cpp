@@ -26,6 +26,19 @@ std::int16_t penValue(int v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
 }
 
+// Both ends of a line or box, rounded; nothing if any coordinate cannot be meant.
+struct Corners {
+    int x1, y1, x2, y2;
+};
+
+std::optional<Corners> corners(double x1, double y1, double x2, double y2) {
+    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
+    if (!(ax && ay && bx && by)) {
+        return std::nullopt;
+    }
+    return Corners{*ax, *ay, *bx, *by};
+}
+
 int low4(int colour) {
     return colour & 15;
 }
@@ -130,41 +143,38 @@ void Page::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t st
 
 void Page::line(double x1, double y1, double x2, double y2, std::optional<int> colour,
                 std::uint16_t style) {
-    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
-    if (ax && ay && bx && by) {
-        plotLine(*ax, *ay, *bx, *by, colour.value_or(foreground_), style);
-        pen_ = PenPosition{penValue(*bx), penValue(*by)};
+    if (const auto e = corners(x1, y1, x2, y2)) {
+        plotLine(e->x1, e->y1, e->x2, e->y2, colour.value_or(foreground_), style);
+        pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
     endStep();
 }
 
 void Page::box(double x1, double y1, double x2, double y2, std::optional<int> colour) {
-    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
-    if (ax && ay && bx && by) {
+    if (const auto e = corners(x1, y1, x2, y2)) {
         const int c = colour.value_or(foreground_);
-        plotLine(*ax, *ay, *bx, *ay, c);
-        plotLine(*bx, *ay, *bx, *by, c);
-        plotLine(*bx, *by, *ax, *by, c);
-        plotLine(*ax, *by, *ax, *ay, c);
-        pen_ = PenPosition{penValue(*bx), penValue(*by)};
+        plotLine(e->x1, e->y1, e->x2, e->y1, c);
+        plotLine(e->x2, e->y1, e->x2, e->y2, c);
+        plotLine(e->x2, e->y2, e->x1, e->y2, c);
+        plotLine(e->x1, e->y2, e->x1, e->y1, c);
+        pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
     endStep();
 }
 
 void Page::filledBox(double x1, double y1, double x2, double y2, std::optional<int> colour) {
-    const auto ax = coordinate(x1), ay = coordinate(y1), bx = coordinate(x2), by = coordinate(y2);
-    if (ax && ay && bx && by) {
+    if (const auto e = corners(x1, y1, x2, y2)) {
         const int c = colour.value_or(foreground_);
-        const int left = std::max(std::min(*ax, *bx), 0);
-        const int right = std::min(std::max(*ax, *bx), PageWidth - 1);
-        const int top = std::max(std::min(*ay, *by), 0);
-        const int bottom = std::min(std::max(*ay, *by), PageHeight - 1);
+        const int left = std::max(std::min(e->x1, e->x2), 0);
+        const int right = std::min(std::max(e->x1, e->x2), PageWidth - 1);
+        const int top = std::max(std::min(e->y1, e->y2), 0);
+        const int bottom = std::min(std::max(e->y1, e->y2), PageHeight - 1);
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
                 plot(x, y, c);
             }
         }
-        pen_ = PenPosition{penValue(*bx), penValue(*by)};
+        pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
     endStep();
 }

@@ -18,40 +18,32 @@ inline std::optional<int> roundHalfEven(double value, double limit = SaneCoordin
     return static_cast<int>(r);
 }
 
-// Rounded half to even and clamped into [lo, hi]; NaN gives `lo`.
-inline int roundHalfEvenClamped(double value, int lo, int hi) {
-    if (std::isnan(value)) {
-        return lo;
-    }
-    if (value <= lo) {
+// `toWhole` applied to `value` clamped into [lo, hi]; NaN gives `lo`. Clamping first keeps the
+// conversion inside int's range.
+template <typename ToWhole>
+int convertClamped(double value, int lo, int hi, ToWhole toWhole) {
+    if (std::isnan(value) || value <= lo) {
         return lo;
     }
     if (value >= hi) {
         return hi;
     }
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(toWhole(value));
+}
+
+// Rounded half to even and clamped into [lo, hi]; NaN gives `lo`.
+inline int roundHalfEvenClamped(double value, int lo, int hi) {
+    return convertClamped(value, lo, hi, [](double v) { return std::nearbyint(v); });
 }
 
 // Rounds down (INT), clamped into [lo, hi]; NaN gives `lo`.
 inline int floorClamped(double value, int lo, int hi) {
-    if (std::isnan(value) || value <= lo) {
-        return lo;
-    }
-    if (value >= hi) {
-        return hi;
-    }
-    return static_cast<int>(std::floor(value));
+    return convertClamped(value, lo, hi, [](double v) { return std::floor(v); });
 }
 
 // Truncates toward zero (FIX), clamped into [lo, hi]; NaN gives `lo`.
 inline int truncClamped(double value, int lo, int hi) {
-    if (std::isnan(value) || value <= lo) {
-        return lo;
-    }
-    if (value >= hi) {
-        return hi;
-    }
-    return static_cast<int>(std::trunc(value));
+    return convertClamped(value, lo, hi, [](double v) { return std::trunc(v); });
 }
 
 } // namespace graphics
