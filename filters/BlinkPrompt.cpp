@@ -2,18 +2,18 @@
 #include <string_view>
 
 #include "filters/ValueEntry.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace filters {
 
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr double PhaseSeconds = 0.2;
 
 // "?" then "¿" in slot 7, each wiped in the panel colour after its phase.
-void modeCycle(shell::Program& p, int column) {
+void modeCycle(state::Program& p, int column) {
     p.page.drawCellText(27, column, p.colour(slot::SecondaryText), "?");
     p.machine.delay(PhaseSeconds);
     p.page.drawCellText(27, column, p.colour(slot::Background), "?");
@@ -23,14 +23,14 @@ void modeCycle(shell::Program& p, int column) {
 }
 
 // A " ?" in font 31 alternating between two colours.
-void pixelCycle(shell::Program& p, double y, double x, int firstSlot, int secondSlot) {
+void pixelCycle(state::Program& p, double y, double x, int firstSlot, int secondSlot) {
     p.machine.delay(PhaseSeconds);
     p.page.drawText(y, x, p.colour(firstSlot), 31, 1, " ?");
     p.machine.delay(PhaseSeconds);
     p.page.drawText(y, x, p.colour(secondSlot), 31, 1, " ?");
 }
 
-void cycle(shell::Program& p, BlinkPrompt prompt) {
+void cycle(state::Program& p, BlinkPrompt prompt) {
     switch (prompt) {
     case BlinkPrompt::ModeRcRl:
         modeCycle(p, 78);
@@ -50,7 +50,7 @@ void cycle(shell::Program& p, BlinkPrompt prompt) {
 } // namespace
 
 // The key read at the start of a cycle is answered only when that cycle has finished.
-std::string waitKeyBlinking(shell::Program& p, BlinkPrompt prompt) {
+std::string waitKeyBlinking(state::Program& p, BlinkPrompt prompt) {
     for (;;) {
         std::string key = p.machine.readKey();
         cycle(p, prompt);
@@ -60,7 +60,7 @@ std::string waitKeyBlinking(shell::Program& p, BlinkPrompt prompt) {
     }
 }
 
-std::string waitModeKey(shell::Program& p, BlinkPrompt prompt, std::string_view modes) {
+std::string waitModeKey(state::Program& p, BlinkPrompt prompt, std::string_view modes) {
     for (;;) {
         std::string key = waitKeyBlinking(p, prompt);
         if (key == "\r" || (key.size() == 1 && modes.find(key[0]) != std::string_view::npos)) {

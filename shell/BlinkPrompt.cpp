@@ -7,7 +7,7 @@ constexpr double BlinkPhaseSeconds = 0.2;
 
 } // namespace
 
-platform::KeyCode blinkPrompt(Program& p) {
+platform::KeyCode blinkPrompt(state::Program& p) {
     for (;;) {
         // Read first: a key typed during a cycle is acted on only after that cycle's "¿".
         const platform::KeyCode key = p.machine.readKey();
@@ -21,15 +21,16 @@ platform::KeyCode blinkPrompt(Program& p) {
     }
 }
 
-platform::KeyCode blinkPixelPrompt(Program& p, int y, int x, int questionSlot, int invertedSlot) {
+platform::KeyCode blinkPixelPrompt(state::Program& p, int y, int x, int questionSlot,
+                                   int invertedSlot) {
     for (;;) {
         const platform::KeyCode key = p.machine.readKey();
         p.page.drawText(y, x, p.colour(questionSlot), 31, 0, "?");
         p.machine.delay(BlinkPhaseSeconds);
-        p.page.drawText(y, x, p.colour(slot::Background), 31, 0, "?");
+        p.page.drawText(y, x, p.colour(state::slot::Background), 31, 0, "?");
         p.page.drawText(y, x, p.colour(invertedSlot), 31, 0, "¿");
         p.machine.delay(BlinkPhaseSeconds);
-        p.page.drawText(y, x, p.colour(slot::Background), 31, 0, "¿");
+        p.page.drawText(y, x, p.colour(state::slot::Background), 31, 0, "¿");
         if (!key.empty()) {
             return key;
         }

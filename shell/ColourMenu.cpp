@@ -49,16 +49,16 @@ std::optional<ColourScheme> schemeOfKey(const platform::KeyCode& key) {
     return std::nullopt;
 }
 
-void clearPanel(Program& p) {
-    p.page.filledBox(1, 344, 638, 462, p.colour(slot::Background));
+void clearPanel(state::Program& p) {
+    p.page.filledBox(1, 344, 638, 462, p.colour(state::slot::Background));
 }
 
 } // namespace
 
-MenuEntry showColourMenu(Program& p) {
+state::MenuEntry showColourMenu(state::Program& p) {
     auto& page = p.page;
     clearPanel(p);
-    const int text = p.colour(slot::MainText);
+    const int text = p.colour(state::slot::MainText);
     for (const SchemeChoice& c : Choices) {
         page.drawText(c.y, 30, text, Font, Mode, c.description);
     }
@@ -68,14 +68,14 @@ MenuEntry showColourMenu(Program& p) {
     drawEnterArrow(p, 360, 558, text);
     page.line(0, 463, 639, 463, text);
 
-    p.colourMenuKey = blinkPixelPrompt(p, 390, 560, slot::Question, slot::KeyHints);
+    p.colourMenuKey = blinkPixelPrompt(p, 390, 560, state::slot::Question, state::slot::KeyHints);
     // The key is a code page 437 code (a typed "ä" is 132), not text in the source's encoding.
     page.printAt(27, 73, graphics::cp437ToUtf8(p.colourMenuKey), graphics::LineEnd::No);
     if (const auto scheme = schemeOfKey(p.colourMenuKey)) {
         applyColourScheme(p, *scheme);
     }
     clearPanel(p);
-    return MenuEntry::Full;
+    return state::MenuEntry::Full;
 }
 
 } // namespace shell
