@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "platform/Ticks.h"
+#include "png/PngEncoder.h"
 #include "shell/Startup.h"
-#include "shot/PngWriter.h"
 #include "shot/ShotScript.h"
 
 namespace shell {
@@ -119,13 +119,13 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             at, [&result, &program, &options, &fileFailed, name = step.shotName, tick = step.tick] {
                 result.shots.push_back(capture(program, name, tick));
                 if (options.outDir) {
-                    const auto png = *options.outDir / (name + ".png");
-                    const auto txt = *options.outDir / (name + ".txt");
-                    if (!graphics::writePng(program.page, png.string())) {
-                        fileFailed(png);
+                    const auto picture = *options.outDir / (name + ".png");
+                    const auto textLog = *options.outDir / (name + ".txt");
+                    if (!png::writeFile(picture, png::encodePage(program.page))) {
+                        fileFailed(picture);
                     }
-                    if (!writeText(txt, textLogText(program.page.textLog()))) {
-                        fileFailed(txt);
+                    if (!writeText(textLog, textLogText(program.page.textLog()))) {
+                        fileFailed(textLog);
                     }
                 }
             });
