@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <span>
 #include <vector>
 
 #include "graphics/SafeRound.h"
@@ -24,6 +25,14 @@ constexpr std::int64_t DrainStepMicros = 5000;
 constexpr int MaxDelayTicks = 65535;
 constexpr int MaxToneTicks = 65535;
 constexpr double MaxDrainSeconds = 3600.0;
+
+struct Tone {
+    int frequencyHz;
+    int durationTicks;
+};
+// A picture saved: E5, G5, C6, quick and rising. Not saved: one long low tone.
+constexpr Tone PictureSavedTones[] = {{659, 2}, {784, 2}, {1046, 3}};
+constexpr Tone PictureFailedTones[] = {{220, 9}};
 
 } // namespace
 
@@ -59,11 +68,32 @@ struct Machine::State {
         }
     }
 
+    // The page is shown first, so the picture is exactly what the user sees. Tones that do not
+    // fit into the queue are left out rather than waited for: this runs inside a check point.
+    void savePictures() {
+        for (int n = backend.takePictureRequests(); n > 0; --n) {
+            if (!pictureSaver) {
+                continue;
+            }
+            backend.present(page);
+            lastFrameMicros = backend.nowMicros();
+            drawnSinceFrame = false;
+            const bool saved = pictureSaver(page);
+            for (const Tone& t : saved ? std::span<const Tone>(PictureSavedTones)
+                                       : std::span<const Tone>(PictureFailedTones)) {
+                if (backend.queuedTones() < ToneQueueCapacity) {
+                    backend.queueTone(t.frequencyHz, t.durationTicks);
+                }
+            }
+        }
+    }
+
     // One check point. `waiting`: a step of a wait loop rather than the step after a primitive.
     // Shutdown leaves only from waits: the step after a primitive may run inside a destructor
     // (a DRAW string's end), where an exception would end the program on the spot.
     void step(bool waiting) {
         takePresses();
+        savePictures();
         presentIfDrawn(waiting);
         if (std::uncaught_exceptions() > 0) {
             return;
@@ -93,6 +123,8 @@ struct Machine::State {
     std::int64_t originMicros;
     std::int64_t lastFrameMicros = 0;
     bool drawnSinceFrame = true;
+    PictureSaver pictureSaver;
+    std::string title;
 };
 
 Machine::Machine(Backend& backend, graphics::Page& page)
@@ -206,6 +238,18 @@ void Machine::checkPoint() {
     } catch (const Shutdown&) {
         // A handler's wait saw the window closed. The interrupted code goes on to its next wait,
         // which throws again: the request to quit stays.
+    }
+}
+
+void Machine::setPictureSaver(PictureSaver saver) {
+    state_->pictureSaver = std::move(saver);
+}
+
+void Machine::setTitle(std::string_view title) {
+    State& s = *state_;
+    if (title != s.title) {
+        s.title = std::string(title);
+        s.backend.setTitle(title);
     }
 }
 

@@ -12,6 +12,8 @@ struct SavedGrab {
     std::filesystem::path path; // the file written, or the one that could not be
     std::string error;          // empty when it was written
     bool saved() const { return error.empty(); }
+    // "cannot save PATH: why", for the one line a failure is worth.
+    std::string failure() const { return "cannot save " + path.string() + ": " + error; }
 };
 
 // Saves the page as shown (the render tool's PNG) in `dir` under the first of GRAB_01.png,

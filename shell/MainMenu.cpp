@@ -7,6 +7,7 @@
 #include "results/Schematic.h"
 #include "shell/MenuPrompt.h"
 #include "shell/MenuTraps.h"
+#include "ui/WindowTitle.h"
 
 namespace shell {
 namespace {
@@ -132,6 +133,7 @@ state::MenuEntry showMainMenu(state::Program& p) {
 }
 
 state::MenuEntry resumeMainMenu(state::Program& p) {
+    ui::showWindowTitle(p);
     armMenuKeyTraps(p);
     drawLowerPart(p);
     return runMenuPrompt(p);

@@ -1,9 +1,11 @@
 #include "shot/ShotRun.h"
 
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include "platform/Ticks.h"
+#include "png/GrabFiles.h"
 #include "png/PngEncoder.h"
 #include "shell/Startup.h"
 #include "shot/ShotScript.h"
@@ -115,6 +117,10 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             backend.pressAt(at, step.key);
             continue;
         }
+        if (step.kind == platform::ShotScript::Step::Kind::Picture) {
+            backend.requestPictureAt(at);
+            continue;
+        }
         backend.actAt(
             at, [&result, &program, &options, &fileFailed, name = step.shotName, tick = step.tick] {
                 result.shots.push_back(capture(program, name, tick));
@@ -129,6 +135,15 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
                     }
                 }
             });
+    }
+    if (options.pictureDir) {
+        program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Page& page) {
+            const png::SavedGrab grab = png::saveGrab(page, dir);
+            if (!grab.saved()) {
+                std::fprintf(stderr, "bodelab-shot: %s\n", grab.failure().c_str());
+            }
+            return grab.saved();
+        });
     }
     backend.endAfter(platform::ticksToMicros(parsed.script.endTick));
     for (const CheckPointPress& press : options.checkPointPresses) {

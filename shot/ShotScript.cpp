@@ -132,7 +132,10 @@ ParsedScript parseShotScript(std::string_view text) {
         const std::string_view rest = start < line.size() ? line.substr(start + 1) : "";
         const std::string_view argument = trimmed(rest);
 
-        if (command == "key") {
+        if (command == "key" && argument == ShotScript::PictureKeyName) {
+            script.steps.push_back({ShotScript::Step::Kind::Picture, tick, {}, {}, lineNumber});
+            tick += ShotScript::KeyTicks;
+        } else if (command == "key") {
             const auto k = keyOfScriptName(argument);
             if (!k) {
                 return fail("unknown key '" + std::string(argument) + "'");

@@ -12,7 +12,7 @@ namespace platform {
 
 // A key script of the render tool, one command a line:
 //   key NAME    one printable character, or Enter Backspace Escape Space Tab Up Down Left Right
-//               F1 ... F12
+//               F1 ... F12, or Alt+G (the window's picture key)
 //   type TEXT   each character of the rest of the line, blanks included
 //   wait N      N more ticks
 //   shot NAME   a picture and a text log named NAME
@@ -20,12 +20,13 @@ namespace platform {
 // KeyTicks after it is pressed.
 struct ShotScript {
     static constexpr std::int64_t KeyTicks = 10;
+    static constexpr std::string_view PictureKeyName = "Alt+G";
 
     struct Step {
-        enum class Kind { Press, Shot };
+        enum class Kind { Press, Shot, Picture };
         Kind kind = Kind::Press;
         std::int64_t tick = 0;
-        KeyCode key;          // Press
+        KeyCode key;          // Press (Picture: the window takes the key)
         std::string shotName; // Shot
         int line = 0;
     };

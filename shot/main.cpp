@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     try {
         shell::ShotOptions options;
         options.outDir = std::filesystem::path(argv[2]);
+        options.pictureDir = options.outDir;
         const shell::ShotResult result = shell::runShotScript(text.str(), options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),
