@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
@@ -45,14 +46,27 @@ bool showsNothing() {
     return (d == "offscreen" || d == "dummy") && (asked == nullptr || *asked == '\0');
 }
 
-// 2x where the desktop has room for it, else 1x.
-int startScale() {
+// The size asked for, within the desktop; without one, 2x where the desktop has room for it,
+// else 1x. Never below the page.
+WindowSize startSize(const std::optional<WindowSize>& asked) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * PageW + DesktopMargin &&
-        usable.h >= 2 * PageH + DesktopMargin) {
-        return 2;
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    if (!asked) {
+        const bool roomFor2x =
+            known && usable.w >= 2 * PageW + DesktopMargin && usable.h >= 2 * PageH + DesktopMargin;
+        return roomFor2x ? WindowSize{2 * PageW, 2 * PageH} : WindowSize{PageW, PageH};
     }
-    return 1;
+    WindowSize size = *asked;
+    if (known) {
+        size.width = std::min(size.width, usable.w - DesktopMargin);
+        size.height = std::min(size.height, usable.h - DesktopMargin);
+    }
+    return WindowSize{std::max(size.width, PageW), std::max(size.height, PageH)};
+}
+
+bool isPictureKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_g && (key.keysym.mod & KMOD_ALT) != 0 &&
+           (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0;
 }
 
 } // namespace
@@ -79,11 +93,17 @@ struct SdlBackend::Impl {
     }
 
     void handle(const SDL_Event& e, std::vector<KeyCode>& presses) {
+        // Some window systems follow Alt+G with the text "g", right behind the key: not a key of
+        // the program's.
+        const bool afterPictureKey = std::exchange(pictureKeyJustPressed, false);
         switch (e.type) {
         case SDL_QUIT:
             quit = true;
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullScreen) {
+                SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+            }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 showFrame();
@@ -95,11 +115,18 @@ struct SdlBackend::Impl {
                 if (e.key.repeat == 0) {
                     toggleFullScreen();
                 }
+            } else if (isPictureKey(e.key)) {
+                pictureKeyJustPressed = true;
+                pictureRequests += e.key.repeat == 0 ? 1 : 0;
             } else if (auto k = keyWithoutCharacter(e.key.keysym.sym, e.key.keysym.mod)) {
                 presses.push_back(std::move(*k));
             }
             break;
         case SDL_TEXTINPUT:
+            if (afterPictureKey &&
+                (std::string_view(e.text.text) == "g" || std::string_view(e.text.text) == "G")) {
+                break;
+            }
             for (KeyCode& k : keysOfText(e.text.text)) {
                 presses.push_back(std::move(k));
             }
@@ -123,13 +150,16 @@ struct SdlBackend::Impl {
     ToneTimeline silentTones; // without a device, tones still take their time
     bool quit = false;
     bool fullScreen = false;
+    WindowSize windowed;
+    int pictureRequests = 0;
+    bool pictureKeyJustPressed = false;
     Uint64 counterStart = SDL_GetPerformanceCounter();
     Uint64 counterFrequency = SDL_GetPerformanceFrequency();
     Uint64 lastPump = 0;
     std::deque<SDL_Event> held; // taken in while sleeping, not yet handled
 };
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     const bool started = [] {
         const QuietStderr quiet;
@@ -146,9 +176,14 @@ SdlBackend::SdlBackend() {
     }
     impl_ = std::make_unique<Impl>();
     Impl& d = *impl_;
-    const int scale = startScale();
+    d.windowed = startSize(options.size);
+    d.fullScreen = options.fullScreen;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     d.window = SDL_CreateWindow("bodelab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                PageW * scale, PageH * scale, SDL_WINDOW_RESIZABLE);
+                                d.windowed.width, d.windowed.height, flags);
     if (d.window == nullptr) {
         const std::string why = sdlError("cannot open a window");
         impl_.reset();
@@ -185,6 +220,9 @@ SdlBackend::SdlBackend() {
     d.showFrame();
     SDL_RenderPresent(d.renderer);
 
+    if (options.mute) {
+        return;
+    }
     std::string whyNot;
     d.audio = SdlAudio::open(whyNot);
     if (!d.audio) {
@@ -282,8 +320,20 @@ void SdlBackend::silenceTones() {
     d.silentTones.clear();
 }
 
+int SdlBackend::takePictureRequests() {
+    return std::exchange(impl_->pictureRequests, 0);
+}
+
+void SdlBackend::setTitle(std::string_view title) {
+    SDL_SetWindowTitle(impl_->window, std::string(title).c_str());
+}
+
 bool SdlBackend::fullScreen() const {
     return impl_->fullScreen;
+}
+
+WindowSize SdlBackend::windowedSize() const {
+    return impl_->windowed;
 }
 
 bool SdlBackend::hasSound() const {
