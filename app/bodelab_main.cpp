@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -50,6 +51,10 @@ bool savePicture(const graphics::Page& page) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The window system reads titles in the locale's character set: UTF-8 on today's desktops,
+    // where the C locale would garble the dash in "bodelab – RC-Tiefpass". Only the character
+    // type: numbers keep their decimal point.
+    std::setlocale(LC_CTYPE, "");
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::CommandLine command = app::parseCommandLine(
         args,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -62,6 +63,26 @@ WindowSize startSize(const std::optional<WindowSize>& asked) {
         size.height = std::min(size.height, usable.h - DesktopMargin);
     }
     return WindowSize{std::max(size.width, PageW), std::max(size.height, PageH)};
+}
+
+// X11 reads a title in the locale's character set. In a single-byte locale (the C locale of a
+// bare shell) the title keeps to ASCII: a dash for the en dash, nothing for other characters.
+std::string titleForLocale(std::string_view utf8) {
+    if (MB_CUR_MAX > 1) {
+        return std::string(utf8);
+    }
+    constexpr std::string_view EnDash = "\u2013";
+    std::string ascii;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (utf8.substr(i).starts_with(EnDash)) {
+            ascii += '-';
+            i += EnDash.size() - 1;
+        } else if (byte < 0x80) {
+            ascii += utf8[i];
+        }
+    }
+    return ascii;
 }
 
 bool isPictureKey(const SDL_KeyboardEvent& key) {
@@ -325,7 +346,7 @@ int SdlBackend::takePictureRequests() {
 }
 
 void SdlBackend::setTitle(std::string_view title) {
-    SDL_SetWindowTitle(impl_->window, std::string(title).c_str());
+    SDL_SetWindowTitle(impl_->window, titleForLocale(title).c_str());
 }
 
 bool SdlBackend::fullScreen() const {
