@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages bodelab needs to build and test, when they are missing.
+# Installs the Debian packages bodelab needs to build, test and package, when they are missing.
 set -eu
-packages="build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev googletest
-libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra unifont xfonts-base"
+packages="build-essential cmake pkg-config libsdl2-dev libfreetype-dev zlib1g-dev libpng-dev
+googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra unifont xfonts-base
+dpkg-dev desktop-file-utils appstream groff-base"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,14 +1,18 @@
 #!/bin/sh
-# Sets up, builds and runs every test twice: a normal build and one with ASan + UBSan.
+# Sets up, builds and runs every test twice (a normal build and one with ASan + UBSan), then
+# builds the programs for release, installs them into a scratch directory, checks what was
+# installed and makes the Debian package. Warnings are errors in every build.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF \
+    -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
-echo "bodelab: all tests passed in both builds"
+scripts/test-install.sh
+echo "bodelab: all tests passed in both builds; the release build installs and packages"
