@@ -63,7 +63,7 @@ bool enterDampingResistor(state::Program& p) {
     state::ValueTexts& t = p.texts;
     setSlotColour(p, slot::Wires); // 25
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
-    t.rText = ui::readLine(p, 12, 10, false);
+    t.rText = ui::readNumberText(p, 12, 10, false);
     if (t.rText.empty()) {
         p.page.printAt(11, 2, MarkerRowBlanks);
         v.R = v.RvIdeal;

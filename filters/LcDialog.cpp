@@ -11,6 +11,7 @@
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
 #include "state/Pi.h"
+#include "ui/LineInput.h"
 
 namespace filters {
 
@@ -98,7 +99,7 @@ void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
 }
 
 void redisplayTyped(state::Program& p, const std::string& numberText, int row) {
-    p.page.printAt(row, 8, formatUsing("  ###.# ", graphics::leadingNumber(numberText)));
+    p.page.printAt(row, 8, formatUsing("  ###.# ", ui::numberValue(numberText)));
 }
 
 void enterValues(state::Program& p, const std::string& mode) {

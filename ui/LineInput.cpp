@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -142,8 +143,10 @@ std::string collectLine(state::Program& p, int row, int col, bool questionMark) 
     return line;
 }
 
+enum class Comma { EndsTheText, InTheText };
+
 // Leading blanks skipped; then the text between double quotes, or up to the first comma.
-std::string entryText(const std::string& line) {
+std::string entryText(const std::string& line, Comma comma) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) {
         return {};
@@ -152,17 +155,29 @@ std::string entryText(const std::string& line) {
     if (rest.front() == '"') {
         return std::string(rest.substr(1, rest.find('"', 1) - 1));
     }
-    return std::string(rest.substr(0, rest.find(',')));
+    return std::string(comma == Comma::EndsTheText ? rest.substr(0, rest.find(',')) : rest);
 }
 
 } // namespace
 
 std::string readLine(state::Program& p, int row, int col, bool questionMark) {
-    return graphics::cp437ToUtf8(entryText(collectLine(p, row, col, questionMark)));
+    return graphics::cp437ToUtf8(
+        entryText(collectLine(p, row, col, questionMark), Comma::EndsTheText));
+}
+
+std::string readNumberText(state::Program& p, int row, int col, bool questionMark) {
+    return graphics::cp437ToUtf8(
+        entryText(collectLine(p, row, col, questionMark), Comma::InTheText));
 }
 
 float readNumber(state::Program& p, int row, int col, bool questionMark) {
-    return graphics::leadingNumber(collectLine(p, row, col, questionMark));
+    return numberValue(collectLine(p, row, col, questionMark));
+}
+
+float numberValue(std::string_view text) {
+    std::string decimal(text);
+    std::replace(decimal.begin(), decimal.end(), ',', '.');
+    return graphics::leadingNumber(decimal);
 }
 
 } // namespace ui

@@ -61,7 +61,8 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
     const struct {
         const char* typed;
         float value;
-    } cases[] = {{" 2.5e3x", 2500}, {"abc", 0}, {"1,5", 1}, {"-12", -12}};
+    } cases[] = {{" 2.5e3x", 2500}, {"abc", 0},    {"1,5", 1.5F},   {"-12", -12},
+                 {"1.5", 1.5F},     {"7,5E1", 75}, {"1,5,3", 1.5F}, {",5", 0.5F}};
     for (const auto& c : cases) {
         float value = -1;
         const harness::Run run =
@@ -70,6 +71,26 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
             });
         ASSERT_TRUE(run.outcome.returned) << c.typed;
         EXPECT_FLOAT_EQ(value, c.value) << c.typed;
+    }
+}
+
+// A number typed as text keeps its decimal comma; the rest is as for any text entry.
+TEST(LineInput, NumberTextsAreNotCutAtTheComma) {
+    const struct {
+        const char* typed;
+        const char* text;
+        float value;
+    } cases[] = {{"4,7", "4,7", 4.7F},      {"4.7", "4.7", 4.7F},     {"  1,5 ", "1,5 ", 1.5F},
+                 {"\"2,2\"x", "2,2", 2.2F}, {"1,5,3", "1,5,3", 1.5F}, {"abc", "abc", 0}};
+    for (const auto& c : cases) {
+        std::string text;
+        const harness::Run run =
+            harness::runOnDialogPage(Keys().type(c.typed).enter(), [&](state::Program& p) {
+                text = ui::readNumberText(p, 20, 10, true);
+            });
+        ASSERT_TRUE(run.outcome.returned) << c.typed;
+        EXPECT_EQ(text, c.text) << c.typed;
+        EXPECT_FLOAT_EQ(ui::numberValue(text), c.value) << c.typed;
     }
 }
 
