@@ -72,7 +72,7 @@ bool enterDampingResistor(state::Program& p) {
         t.rPrefix.clear();
         return true;
     }
-    enterPrefixText(p, state::Dialog::LC, state::Quantity::R, 12);
+    enterPrefixText(p, state::Dialog::LC, state::Quantity::R, {RvRow, RvTableRow});
     convertQuantity(p, state::Dialog::LC, state::Quantity::R);
     v.rScale = graphics::leadingNumber("1" + t.rExp);
     p.page.printAt(11, 2, MarkerRowBlanks);
@@ -87,7 +87,7 @@ bool enterDampingResistor(state::Program& p) {
 // A refused Rv: the table row comes back over whatever was typed, and the entry starts again.
 void refuseDampingResistor(state::Program& p) {
     setSlotColour(p, slot::Wires); // 25
-    p.page.printAt(12, 2, "  Rv =         Ω   k = kΩ             ");
+    p.page.printAt(RvRow, 2, RvTableRow);
     setSlotColour(p, slot::ResonanceMark); // 24
 }
 

@@ -69,10 +69,10 @@ void showResistanceBySize(state::Program& p) {
 // The quantities the mode does not compute are typed; the computed one is converted all the
 // same, so its exponent text follows its emptied (or, for fg, kept) prefix text.
 void takeValues(state::Program& p, const FirstOrderDialog& d, const Calculation& calc) {
-    const std::array<std::pair<state::Quantity, int>, 3> rows = {
-        {{state::Quantity::R, ResistanceRow},
-         {d.reactive, ReactiveRow},
-         {state::Quantity::fg, FrequencyRow}}};
+    const std::array<std::pair<state::Quantity, TableRow>, 3> rows = {
+        {{state::Quantity::R, {ResistanceRow, d.table[1]}},
+         {d.reactive, {ReactiveRow, d.table[2]}},
+         {state::Quantity::fg, {FrequencyRow, d.table[3]}}}};
     for (const auto& [q, row] : rows) {
         if (q == calc.computed) {
             convertQuantity(p, d.dialog, q);

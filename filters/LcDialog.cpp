@@ -44,11 +44,16 @@ void writeRows(state::Program& p, int firstRow, int column,
     }
 }
 
+// Rows 12 to 19.
 constexpr std::array<std::string_view, 8> ValueTable = {
-    "  Rv =         Ω   k = kΩ             ", "                   ───>ideal: Rv = √2 * XL(Xc) =",
-    "  C  =         F   u = µF   n = nF   ",  "                   (ca. 1nF - 1µF)   ",
-    "  L  =         H   m = mH   u = µH   ",  "                   (ca. 1mH - 1H)    ",
-    "  fg =         Hz  (ca. 100Hz - 80kHz)", "  U1 =         V   ca. 5...15 Vss     ",
+    RvTableRow,
+    "                   ───>ideal: Rv = √2 * XL(Xc) =",
+    "  C  =         F   u = µF   n = nF   ",
+    "                   (ca. 1nF - 1µF)   ",
+    "  L  =         H   m = mH   u = µH   ",
+    "                   (ca. 1mH - 1H)    ",
+    "  fg =         Hz  (ca. 100Hz - 80kHz)",
+    "  U1 =         V   ca. 5...15 Vss     ",
 };
 
 constexpr std::array<std::string_view, 5> ModeHelp = {
@@ -91,7 +96,8 @@ std::string chooseMode(state::Program& p) {
 // One of C, L and fg: asked in its two modes, otherwise only converted.
 void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
     if (asked) {
-        enterQuantity(p, state::Dialog::LC, q, row, Redisplay::None);
+        const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
+        enterQuantity(p, state::Dialog::LC, q, tableRow, Redisplay::None);
         usableOrAbandon(fieldsOf(p, q).value);
     } else {
         convertQuantity(p, state::Dialog::LC, q);

@@ -16,10 +16,12 @@ struct Accepted {
 };
 
 // An empty C or L prefix abandons while it is typed; the empty L row serves the computed L,
-// whose prefix the dialog has emptied, and gives it "E0" like R.
-constexpr std::array<Accepted, 12> Table = {{
+// whose prefix the dialog has emptied, and gives it "E0" like R. An upper-case K can only mean
+// kilo, and is kept as the "k" it stands for.
+constexpr std::array<Accepted, 14> Table = {{
     {state::Quantity::R, InAll, "", {"E0", ""}},
     {state::Quantity::R, InAll, "k", {"E3", "k"}},
+    {state::Quantity::R, InAll, "K", {"E3", "k"}},
     {state::Quantity::R, InAll, "M", {"E6", "M"}},
     {state::Quantity::C, InRc | InLc, "u", {"E-6", "µ"}},
     {state::Quantity::C, InRc | InLc, "n", {"E-9", "n"}},
@@ -30,6 +32,7 @@ constexpr std::array<Accepted, 12> Table = {{
     {state::Quantity::L, InRl | InLc, "m", {"E-3", "m"}},
     {state::Quantity::fg, InAll, "", {"E0", ""}},
     {state::Quantity::fg, InAll, "k", {"E3", "k"}},
+    {state::Quantity::fg, InAll, "K", {"E3", "k"}},
 }};
 
 unsigned bitOf(state::Dialog d) {

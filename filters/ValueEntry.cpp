@@ -1,9 +1,11 @@
 #include "filters/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "filters/PrefixTables.h"
+#include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
@@ -40,6 +42,22 @@ Marker numberMarker(state::Dialog d, state::Quantity q) {
 
 void writeMarker(state::Program& p, int row, Marker m) {
     p.page.printAt(row, 2, markerText(m));
+}
+
+constexpr int PrefixColumn = 16;
+
+// The table row's text from the prefix column on, over at least the columns an entry covered, in
+// the colour the dialogs write their tables in; the entries' colour stays.
+void restoreTableRow(state::Program& p, TableRow row, int echoColumns) {
+    std::string codes = graphics::cp437OrThrow(row.text);
+    codes.erase(0, std::min<std::size_t>(codes.size(), PrefixColumn - 2));
+    if (codes.size() < static_cast<std::size_t>(echoColumns)) {
+        codes.resize(static_cast<std::size_t>(echoColumns), ' ');
+    }
+    const int entryColour = p.page.foreground();
+    p.page.setColour(p.colour(state::slot::Wires));
+    p.page.printAt(row.row, PrefixColumn, graphics::cp437ToUtf8(codes), graphics::LineEnd::No);
+    p.page.setColour(entryColour);
 }
 
 } // namespace
@@ -88,13 +106,21 @@ void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int 
     fieldsOf(p, q).number = std::move(text);
 }
 
-void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
-    writeMarker(p, markerRow(d, row), Marker::Unit);
-    std::string text = ui::readLine(p, row, 16, false);
-    if (text.empty() && (q == state::Quantity::C || q == state::Quantity::L)) {
-        throw state::Abandon{};
+void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, TableRow row) {
+    for (;;) {
+        writeMarker(p, markerRow(d, row.row), Marker::Unit);
+        const ui::LineEntry typed = ui::readLineEntry(p, row.row, PrefixColumn, false);
+        // Blanks after the letter are invisible on the screen; they do not make it another one.
+        std::string text = typed.text.substr(0, typed.text.find_last_not_of(' ') + 1);
+        if (text.empty() && (q == state::Quantity::C || q == state::Quantity::L)) {
+            throw state::Abandon{};
+        }
+        if (prefixRow(d, q, text)) {
+            fieldsOf(p, q).prefix = std::move(text);
+            return;
+        }
+        restoreTableRow(p, row, typed.echoColumns);
     }
-    fieldsOf(p, q).prefix = std::move(text);
 }
 
 void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
@@ -112,12 +138,13 @@ void redisplayEntered(state::Program& p, state::Quantity q, int row) {
     p.page.printAt(row, 8, graphics::formatUsing(format, ui::numberValue(fieldsOf(p, q).number)));
 }
 
-void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, int row, Redisplay r) {
-    enterNumberText(p, d, q, row);
+void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
+                   Redisplay r) {
+    enterNumberText(p, d, q, row.row);
     enterPrefixText(p, d, q, row);
     convertQuantity(p, d, q);
     if (r == Redisplay::Standard) {
-        redisplayEntered(p, q, row);
+        redisplayEntered(p, q, row.row);
     }
 }
 

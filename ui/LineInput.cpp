@@ -161,8 +161,13 @@ std::string entryText(const std::string& line, Comma comma) {
 } // namespace
 
 std::string readLine(state::Program& p, int row, int col, bool questionMark) {
-    return graphics::cp437ToUtf8(
-        entryText(collectLine(p, row, col, questionMark), Comma::EndsTheText));
+    return readLineEntry(p, row, col, questionMark).text;
+}
+
+LineEntry readLineEntry(state::Program& p, int row, int col, bool questionMark) {
+    const std::string line = collectLine(p, row, col, questionMark);
+    return {graphics::cp437ToUtf8(entryText(line, Comma::EndsTheText)),
+            static_cast<int>(line.size()) + (questionMark ? 2 : 0)};
 }
 
 std::string readNumberText(state::Program& p, int row, int col, bool questionMark) {

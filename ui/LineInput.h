@@ -12,6 +12,12 @@ namespace ui {
 // characters. The text is cut at the first comma after leading blanks, or taken between double
 // quotes. Afterwards the text cursor stands at the start of the next row.
 std::string readLine(state::Program& p, int row, int col, bool questionMark);
+// readLine, also telling how many columns from `col` on the echo of the typed line covered.
+struct LineEntry {
+    std::string text;
+    int echoColumns = 0;
+};
+LineEntry readLineEntry(state::Program& p, int row, int col, bool questionMark);
 // The same line input for a number typed as text: the comma is a decimal separator here, so the
 // line is not cut there ("4,7" stays whole); leading blanks and quotes as for readLine.
 std::string readNumberText(state::Program& p, int row, int col, bool questionMark);

@@ -57,10 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "", "E-9", "n", "100E-9", 100E-9F},
                     ConversionCase{"c_10_micro_kept_as_mu", state::Dialog::RC, state::Quantity::C,
                                    "10", "u", "", "E-6", "µ", "10E-6", 10E-6F},
+                    // K can only mean kilo: what came before plays no part.
                     ConversionCase{"r_upper_k_after_kilo", state::Dialog::RC, state::Quantity::R,
-                                   "22", "K", "E3", "E3", "K", "22E3", 22000},
+                                   "22", "K", "E3", "E3", "k", "22E3", 22000},
                     ConversionCase{"r_upper_k_at_start", state::Dialog::RC, state::Quantity::R,
-                                   "22", "K", "", "", "K", "22", 22},
+                                   "22", "K", "", "E3", "k", "22E3", 22000},
+                    ConversionCase{"r_upper_k_after_e0", state::Dialog::LC, state::Quantity::R,
+                                   "22", "K", "E0", "E3", "k", "22E3", 22000},
+                    ConversionCase{"fg_comma_and_upper_k", state::Dialog::RL, state::Quantity::fg,
+                                   "1,5", "K", "", "E3", "k", "1,5E3", 1500},
                     ConversionCase{"l_47_micro", state::Dialog::RL, state::Quantity::L, "47", "u",
                                    "", "E-6", "µ", "47E-6", 47E-6F},
                     // The quantity a mode computes is converted from its emptied texts.
