@@ -103,8 +103,12 @@ void calculate(state::Program& p, const Calculation& calc) {
     }
     fieldsOf(p, calc.computed).value = *value;
     if (calc.computed == state::Quantity::fg) {
-        // The texts of a computed fg keep what was typed last.
-        p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", p.filter.fg / 1000.0F));
+        // The texts of a computed fg keep what was typed last. From 1000 kHz on the field would
+        // overflow; the limit refuses such a frequency anyway.
+        const float kHz = p.filter.fg / 1000.0F;
+        if (graphics::fitsField("###.###kHz", kHz)) {
+            p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", kHz));
+        }
         checkFrequencyLimit(p);
     } else {
         showComputed(p, calc.computed, rowOf(calc.computed));

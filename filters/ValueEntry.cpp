@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "filters/LimitMessage.h"
 #include "filters/PrefixTables.h"
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
@@ -42,6 +44,24 @@ Marker numberMarker(state::Dialog d, state::Quantity q) {
 
 void writeMarker(state::Program& p, int row, Marker m) {
     p.page.printAt(row, 2, markerText(m));
+}
+
+// A computed value too large for its field even with the largest prefix (or no number at all)
+// is not shown cut: the dialog says how far it goes and ends. The lines cover the LC dialog's
+// wider help panel as well, whose third line would read on from them.
+[[noreturn]] void refuseComputed(state::Program& p, state::Quantity q) {
+    constexpr std::size_t PanelWidth = 44;
+    const auto panelLine = [](std::string text) {
+        const std::size_t width = graphics::cp437OrThrow(text).size();
+        return text + std::string(width < PanelWidth ? PanelWidth - width : 0, ' ');
+    };
+    p.page.printAt(25, 35, std::string(PanelWidth, ' '));
+    const char* name = q == state::Quantity::C ? "C" : q == state::Quantity::L ? "L" : "R";
+    const char* largest = q == state::Quantity::C   ? "999 µF"
+                          : q == state::Quantity::L ? "999 H"
+                                                    : "999 MΩ";
+    abandonWithLimit(p, panelLine(std::string(name) + " zu groß -> Neue Eingabe !"),
+                     panelLine(std::string("Programm nur bis ") + largest + " ausgelegt."));
 }
 
 constexpr int PrefixColumn = 16;
@@ -155,28 +175,26 @@ void showComputed(state::Program& p, state::Quantity q, int row) {
 void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
                   int column) {
     const QuantityFields f = fieldsOf(p, q);
-    const ComputedPrefix chosen = computedPrefix(q, f.value);
-    const float shown = f.value / chosen.divisor;
-    // A computed C beyond about 3.4E32 F has no number of µF in single precision: the texts
-    // would keep an "Inf" for the result screen. The dialog ends as after an empty entry.
-    if (!std::isfinite(shown)) {
-        throw state::Abandon{};
+    const std::optional<ComputedPrefix> chosen = fittingPrefix(q, f.value, format);
+    if (!chosen) {
+        refuseComputed(p, q);
     }
+    const float shown = f.value / chosen->divisor;
     switch (q) {
     case state::Quantity::C:
-        p.filter.cScale = chosen.divisor;
+        p.filter.cScale = chosen->divisor;
         break;
     case state::Quantity::R:
-        p.filter.rScale = chosen.divisor;
+        p.filter.rScale = chosen->divisor;
         break;
     case state::Quantity::L:
-        p.filter.lScale = chosen.divisor;
+        p.filter.lScale = chosen->divisor;
         break;
     case state::Quantity::fg:
         break;
     }
     f.number = graphics::numberText(shown);
-    f.prefix = chosen.prefix;
+    f.prefix = chosen->prefix;
     p.page.printAt(row, column, graphics::formatUsing(format, shown));
     p.page.printAt(row, 16, f.prefix);
 }

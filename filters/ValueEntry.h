@@ -47,9 +47,9 @@ enum class Redisplay { Standard, None };
 void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
                    Redisplay r = Redisplay::Standard);
 
-// A computed C, R or L with the prefix chosen by its size: number and prefix texts, scale,
-// "###.###" at (row, 9) and the prefix at (row, 16). Abandons when the number over its divisor
-// overflows.
+// A computed C, R or L with the prefix chosen by its size, or the next larger one where the
+// number would not fit: number and prefix texts, scale, "###.###" at (row, 9) and the prefix at
+// (row, 16). When no prefix lets it fit, two lines say so and the dialog is abandoned.
 void showComputed(state::Program& p, state::Quantity q, int row);
 // The same with another number format and column (the LC dialog's L).
 void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,

@@ -287,9 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The row comes back in the table's colour, the entries go on in theirs.
 TEST(UnlistedPrefix, BringsTheRowBackInTheTableColour) {
-    const harness::Run run = harness::runOnDialogPage(
-        Keys().key("f").entry("22", "xyzuvw").type("k").enter().entry("100", "n").type("10").enter(),
-        [](state::Program& p) { runRcDialog(p, kindOf(1)); });
+    const harness::Run run =
+        harness::runOnDialogPage(Keys()
+                                     .key("f")
+                                     .entry("22", "xyzuvw")
+                                     .type("k")
+                                     .enter()
+                                     .entry("100", "n")
+                                     .type("10")
+                                     .enter(),
+                                 [](state::Program& p) { runRcDialog(p, kindOf(1)); });
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
     const int table = p.colour(state::slot::Wires) & 15;

@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedCase{"c_4_7_pico", state::Quantity::C, 4.7E-12F, " 4.7", "p", "  4.700p "},
         ComputedCase{"l_0_5_micro", state::Quantity::L, 0.5E-6F, " .5", "µ", "  0.500µ "},
         ComputedCase{"l_0_5_nano", state::Quantity::L, 0.5E-9F, " .5", "n", "  0.500n "},
-        // Wider than the field: the overflow form, its last digit under the prefix.
-        ComputedCase{"r_2_2_mega", state::Quantity::R, 2.2E6F, " 2200", "k", "%2200.0k0"},
+        // Too wide for the field in kilohms: megohms instead.
+        ComputedCase{"r_2_2_mega", state::Quantity::R, 2.2E6F, " 2.2", "M", "  2.200M "},
         ComputedCase{"r_below_kilo_writes_no_prefix", state::Quantity::R, 628.3185F, " 628.3185",
                      "", "628.319  "}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "state/Program.h"
+
+namespace filters {
+
+// Two lines at rows 23 and 24 from column 35, where the help panel stands, left a second to be
+// read; then the dialog is abandoned.
+[[noreturn]] void abandonWithLimit(state::Program& p, std::string_view first,
+                                   std::string_view second);
+
+} // namespace filters
