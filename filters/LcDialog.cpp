@@ -166,9 +166,24 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
                kind == state::FilterKind::LcHighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
 }
 
+// "fg = ##.##kHz", or where the scan found no -3 dB frequency inside the diagram, on which side.
+std::string cutoffText(const state::FilterValues& v) {
+    switch (v.fgPlace) {
+    case state::CutoffPlace::BelowDiagram:
+        return "fg < 10 Hz   ";
+    case state::CutoffPlace::AboveDiagram:
+        return "fg > 100 kHz ";
+    case state::CutoffPlace::InDiagram:
+        break;
+    }
+    // 99.995 kHz and more round to 100.00, one digit wider than the field.
+    const float kHz = v.fg / 1000.0F;
+    return formatUsing(graphics::fitsField("##.##", kHz) ? "fg = ##.##kHz" : "fg =###.##kHz", kHz);
+}
+
 void showResults(state::Program& p) {
     const state::FilterValues& v = p.filter;
-    p.page.printAt(18, 45, formatUsing("fg = ##.##kHz", v.fg / 1000.0F));
+    p.page.printAt(18, 45, cutoffText(v));
     p.page.printAt(18, 62, "Ug =    ");
     p.page.printAt(18, 67, formatUsing("##.##V", v.Ug));
     p.page.printAt(19, 60, "Ures =  ");
