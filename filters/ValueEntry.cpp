@@ -47,21 +47,14 @@ void writeMarker(state::Program& p, int row, Marker m) {
 }
 
 // A computed value too large for its field even with the largest prefix (or no number at all)
-// is not shown cut: the dialog says how far it goes and ends. The lines cover the LC dialog's
-// wider help panel as well, whose third line would read on from them.
+// is not shown cut: the dialog says how far it goes and ends.
 [[noreturn]] void refuseComputed(state::Program& p, state::Quantity q) {
-    constexpr std::size_t PanelWidth = 44;
-    const auto panelLine = [](std::string text) {
-        const std::size_t width = graphics::cp437OrThrow(text).size();
-        return text + std::string(width < PanelWidth ? PanelWidth - width : 0, ' ');
-    };
-    p.page.printAt(25, 35, std::string(PanelWidth, ' '));
     const char* name = q == state::Quantity::C ? "C" : q == state::Quantity::L ? "L" : "R";
     const char* largest = q == state::Quantity::C   ? "999 µF"
                           : q == state::Quantity::L ? "999 H"
                                                     : "999 MΩ";
-    abandonWithLimit(p, panelLine(std::string(name) + " zu groß -> Neue Eingabe !"),
-                     panelLine(std::string("Programm nur bis ") + largest + " ausgelegt."));
+    abandonWithPanelLimit(p, std::string(name) + " zu groß -> Neue Eingabe !",
+                          std::string("Programm nur bis ") + largest + " ausgelegt.");
 }
 
 constexpr int PrefixColumn = 16;
