@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/Program.h"
+#include "wien/Figure.h"
+
+namespace wien {
+
+// The Wien-bridge oscillator with its Wien network, the captions of the value table and the
+// three voltage arrows, relative to the placement's origin. Leaves the foreground colour at
+// slot 4.
+[[nodiscard]] std::vector<figure::MacroFault> drawWienOscillator(shell::Program& p);
+
+} // namespace wien
