@@ -6,8 +6,8 @@ namespace {
 
 constexpr float PI = 3.1415927F;
 
-filters::FilterValues example(float rvFactor) {
-    filters::FilterValues v;
+state::FilterValues example(float rvFactor) {
+    state::FilterValues v;
     v.C = 100e-9F;
     v.L = 10e-3F;
     filters::computeResonance(v, PI);
@@ -19,9 +19,9 @@ filters::FilterValues example(float rvFactor) {
 
 // The scans a user waits for: ideal (about 840 steps) and strongly under-damped (about 1760).
 void lowPassScan(benchmark::State& state) {
-    const filters::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
+    const state::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
     for (auto _ : state) {
-        filters::FilterValues v = start;
+        state::FilterValues v = start;
         benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, PI));
         benchmark::DoNotOptimize(v.fg);
     }
@@ -29,9 +29,9 @@ void lowPassScan(benchmark::State& state) {
 BENCHMARK(lowPassScan)->Arg(100)->Arg(10);
 
 void highPassScan(benchmark::State& state) {
-    const filters::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
+    const state::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
     for (auto _ : state) {
-        filters::FilterValues v = start;
+        state::FilterValues v = start;
         benchmark::DoNotOptimize(filters::scanCutoffHighPass(v, PI));
         benchmark::DoNotOptimize(v.fg);
     }
@@ -40,10 +40,10 @@ BENCHMARK(highPassScan)->Arg(100)->Arg(10);
 
 // The worst a typed value can cost: a scan that runs into the step bound.
 void scanToStepLimit(benchmark::State& state) {
-    filters::FilterValues start = example(1.0F);
+    state::FilterValues start = example(1.0F);
     start.UgMilli = -1;
     for (auto _ : state) {
-        filters::FilterValues v = start;
+        state::FilterValues v = start;
         benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, PI));
     }
 }

@@ -9,11 +9,11 @@ namespace {
 
 using platform::TrapKey;
 
-void doNothing(Program&) {}
+void doNothing(state::Program&) {}
 
 struct MenuTrap {
     TrapKey key;
-    void (*handler)(Program&);
+    void (*handler)(state::Program&);
 };
 
 // F1 to F6 open the explanation screens once they exist; until then they are swallowed.
@@ -32,7 +32,7 @@ constexpr std::array<MenuTrap, 10> MenuTrapTable = {{
 
 } // namespace
 
-void armMenuKeyTraps(Program& p) {
+void armMenuKeyTraps(state::Program& p) {
     for (const MenuTrap& trap : MenuTrapTable) {
         p.machine.setKeyHandler(trap.key, [&p, handler = trap.handler] { handler(p); });
         p.machine.enableKeyTrap(trap.key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace wien {
 
@@ -8,7 +8,7 @@ namespace wien {
 // Wien schematic's origin reaches no other screen.
 class DrawingOrigin {
   public:
-    DrawingOrigin(shell::Program& p, float x, float y) : p_(p), saved_(p.placement) {
+    DrawingOrigin(state::Program& p, float x, float y) : p_(p), saved_(p.placement) {
         p.placement.originX = x;
         p.placement.originY = y;
     }
@@ -17,8 +17,8 @@ class DrawingOrigin {
     DrawingOrigin& operator=(const DrawingOrigin&) = delete;
 
   private:
-    shell::Program& p_;
-    results::SchematicPlacement saved_;
+    state::Program& p_;
+    state::SchematicPlacement saved_;
 };
 
 } // namespace wien

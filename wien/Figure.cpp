@@ -10,7 +10,7 @@ struct Overloaded : Fs... {
     using Fs::operator()...;
 };
 
-void drawFigure(shell::Program& p, const Placed& figure, std::vector<MacroFault>& faults) {
+void drawFigure(state::Program& p, const Placed& figure, std::vector<MacroFault>& faults) {
     graphics::Page& page = p.page;
     const auto colourOf = [&p](std::optional<int> slot) -> std::optional<int> {
         if (slot) {
@@ -58,7 +58,7 @@ void drawFigure(shell::Program& p, const Placed& figure, std::vector<MacroFault>
 
 } // namespace
 
-std::vector<MacroFault> drawFigures(shell::Program& p, std::initializer_list<Placed> figures) {
+std::vector<MacroFault> drawFigures(state::Program& p, std::initializer_list<Placed> figures) {
     std::vector<MacroFault> faults;
     for (const Placed& figure : figures) {
         drawFigure(p, figure, faults);

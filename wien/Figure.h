@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "graphics/DrawMacro.h"
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace wien::figure {
 
@@ -81,7 +81,7 @@ struct Placed {
 
 // Draws the tables in order, each step one step of the program. The DRAW strings of a table
 // never fail; the faults are returned so that tests can hold every table to that.
-[[nodiscard]] std::vector<MacroFault> drawFigures(shell::Program& p,
+[[nodiscard]] std::vector<MacroFault> drawFigures(state::Program& p,
                                                   std::initializer_list<Placed> figures);
 
 } // namespace wien::figure

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace wien {
 namespace {
 
 using namespace figure;
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr int Amplifier = slot::MainText;      // 4
 constexpr int Hidden = slot::Background;       // 5
@@ -120,7 +120,7 @@ constexpr auto VoltageArrows = std::to_array<Step>({
 
 } // namespace
 
-std::vector<MacroFault> drawWienOscillator(shell::Program& p) {
+std::vector<MacroFault> drawWienOscillator(state::Program& p) {
     const Origin origin{p.placement.originX, p.placement.originY};
     return drawFigures(p, {{Schematic, origin}, {Captions, {}}, {VoltageArrows, origin}});
 }

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace wien {
 namespace {
 
 using namespace figure;
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 // The diagrams' proportions, handed to DRAW as values so that it rounds them.
 constexpr float phasorUR1 = 60;
@@ -194,7 +194,7 @@ constexpr auto ImpedanceDiagram = std::to_array<Step>({
 
 } // namespace
 
-std::vector<MacroFault> drawWienPhasors(shell::Program& p) {
+std::vector<MacroFault> drawWienPhasors(state::Program& p) {
     return drawFigures(p, {{VoltageDiagram, {}}, {ImpedanceDiagram, {}}});
 }
 

@@ -12,7 +12,7 @@
 #include "graphics/Cp437.h"
 #include "graphics/Page.h"
 #include "graphics/Palette.h"
-#include "graphics/PngWriter.h"
+#include "shot/PngWriter.h"
 
 namespace graphics {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 #include "tests/platform/TestPrograms.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct Case {
     std::string name;
     std::string script;
     std::vector<shell::CheckPointPress> checkPointPresses;
-    std::function<void(shell::Program&, Log&)> program;
+    std::function<void(state::Program&, Log&)> program;
     Log expected;
 };
 
@@ -32,7 +32,7 @@ const std::vector<Case>& cases() {
         {"PendingEventWaitsForItsHandler",
          "key F1\nwait 60",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.enableKeyTrap(TrapKey::F1);
              readUntil(p, log, 30);
              log.push_back("install");
@@ -43,7 +43,7 @@ const std::vector<Case>& cases() {
         {"DisableDiscardsThePendingEvent",
          "key F1\nwait 30\nkey F1\nwait 20",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.enableKeyTrap(TrapKey::F1);
              readUntil(p, log, 20);
              p.machine.disableKeyTrap(TrapKey::F1);
@@ -55,7 +55,7 @@ const std::vector<Case>& cases() {
         {"OwnKeyIsRememberedOnceWhileItsHandlerRuns",
          "key F1\nkey F1\nkey F1\nwait 100",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
                  log.push_back("F1 start");
                  p.machine.delay(2.0);
@@ -68,7 +68,7 @@ const std::vector<Case>& cases() {
         {"AnotherKeyInterruptsAHandlerWhoseWaitGoesOn",
          "key F1\nkey F2\nkey x\nwait 20",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
                  log.push_back("F1 start");
                  log.push_back("F1 read " + pollForKey(p));
@@ -82,12 +82,12 @@ const std::vector<Case>& cases() {
         {"UntrappedF7ReachesReadKeyAsZeroAndScanCode",
          "key F7\nwait 10",
          {},
-         [](shell::Program& p, Log& log) { readUntil(p, log, 15); },
+         [](state::Program& p, Log& log) { readUntil(p, log, 15); },
          {"read 0+65"}},
         {"KeyWithTrappingOffReachesTheBuffer",
          "key F1\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              p.machine.disableKeyTrap(TrapKey::F1);
@@ -97,7 +97,7 @@ const std::vector<Case>& cases() {
         {"InstallingAHandlerDoesNotSwitchTrappingOn",
          "key Up\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::Up, logs(log, "Up"));
              readUntil(p, log, 15);
          },
@@ -105,7 +105,7 @@ const std::vector<Case>& cases() {
         {"DisarmedKeysAreSwallowed",
          "key F1\nkey Down\nkey F7\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              p.machine.enableKeyTrap(TrapKey::Down);
@@ -116,7 +116,7 @@ const std::vector<Case>& cases() {
         {"HandlerRunsAtTheChosenCheckPoint",
          "",
          {{3, platform::key::function(1)}},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              for (int i = 1; i <= 4; ++i) {
@@ -128,7 +128,7 @@ const std::vector<Case>& cases() {
         {"WaitKeyPressEndsAfterATrappedKeysHandlerAndLeavesOtherKeys",
          "wait 5\nkey F1\nkey x\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              p.machine.waitKeyPress();
@@ -141,7 +141,7 @@ const std::vector<Case>& cases() {
         {"WaitKeyPressIgnoresKeysPressedBeforeIt",
          "key x\nwait 30\nkey y\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.delay(1.0);
              p.machine.waitKeyPress();
              log.push_back("woke at " + std::to_string(p.machine.timerTicks()));
@@ -159,7 +159,7 @@ TEST_P(KeyTrapTest, RunsHandlersAsTheScriptPressesKeys) {
     Log log;
     shell::ShotOptions options;
     options.checkPointPresses = c.checkPointPresses;
-    options.program = [&c, &log](shell::Program& p) { c.program(p, log); };
+    options.program = [&c, &log](state::Program& p) { c.program(p, log); };
     const shell::ShotResult result = shell::runShotScript(c.script, options);
     ASSERT_EQ(result.exitStatus, 0) << result.message;
     EXPECT_EQ(log, c.expected);
@@ -176,7 +176,7 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
     Log log;
     shell::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(1)}};
-    options.program = [&log](shell::Program& p) {
+    options.program = [&log](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
             log.push_back("F1");
             pollForKey(p);
@@ -200,7 +200,7 @@ TEST(KeyTrapShutdown, HandlerThrowingAtTheEndOfADrawStringReachesTheDrawingCode)
     int runs = 0;
     shell::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(11)}};
-    options.program = [&log, &runs](shell::Program& p) {
+    options.program = [&log, &runs](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F11, [&runs] {
             if (++runs == 1) {
                 throw std::runtime_error("handler failed");

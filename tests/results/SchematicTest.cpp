@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "results/Schematic.h"
-#include "shell/ColourSlots.h"
-#include "shell/Program.h"
+#include "state/ColourSlots.h"
+#include "state/Program.h"
+#include "tests/FilterKindOf.h"
 
 namespace results {
 namespace {
@@ -29,12 +30,12 @@ constexpr Place MenuKind1{-18, 146, 13, 3};
 
 class Schematic : public testing::Test {
   protected:
-    void SetUp() override { p.colours[shell::slot::Wires] = WireSlotValue; }
+    void SetUp() override { p.colours[state::slot::Wires] = WireSlotValue; }
 
     void draw(int kind, Place at) {
         p.placement = {at.originX, at.originY, at.labelRow, at.labelColumn};
         p.page.setColour(Terminal);
-        drawSchematic(p, kind);
+        drawSchematic(p, kindOf(kind));
     }
     // Pixel relative to the menu placement of kind 1.
     int at(int dx, int dy) const {
@@ -43,7 +44,7 @@ class Schematic : public testing::Test {
     }
 
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
 };
 
 struct Pixel {
@@ -236,7 +237,7 @@ TEST_P(SchematicKinds, IsOneStepForKeyHandlers) {
         p.page.setColour(3);
         inHandler = false;
     });
-    drawSchematic(p, kind);
+    drawSchematic(p, kindOf(kind));
     EXPECT_EQ(handlerRuns, 1);
     EXPECT_TRUE(p.page.attributes() == undisturbed);
 }

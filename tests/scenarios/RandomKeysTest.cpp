@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/ShotScript.h"
 #include "platform/Ticks.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
-#include "shell/ColourSlots.h"
-#include "shell/ShotRun.h"
 #include "shell/Startup.h"
+#include "shot/ShotRun.h"
+#include "shot/ShotScript.h"
+#include "state/ColourSlots.h"
 #include "tests/scenarios/RandomKeyScript.h"
 
 // The whole program under random keys: it must neither crash nor hang, never show a NaN, never an
@@ -87,15 +87,15 @@ class StepWatch {
 
 // Only whole schemes write the slots, so they hold one scheme's colours; slot 67 alone may stay
 // from an earlier full-colour scheme, which is the only one to set it.
-bool coloursOfOneScheme(const shell::ColourSlots& slots) {
+bool coloursOfOneScheme(const state::ColourSlots& slots) {
     using shell::ColourScheme;
     platform::HeadlessBackend backend;
     for (ColourScheme scheme :
          {ColourScheme::FullColour, ColourScheme::WhiteBackground, ColourScheme::BlackBackground,
           ColourScheme::WhiteMono, ColourScheme::BlackMono}) {
-        shell::Program fresh(backend);
+        state::Program fresh(backend);
         shell::applyColourScheme(fresh, scheme);
-        fresh.colours[shell::slot::LcPrompt] = slots[shell::slot::LcPrompt];
+        fresh.colours[state::slot::LcPrompt] = slots[state::slot::LcPrompt];
         if (fresh.colours.values == slots.values) {
             return true;
         }
@@ -132,7 +132,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     StepWatch watch;
     shell::ShotOptions options;
     options.checkPointPresses = run.drawingPresses;
-    options.program = [&watch](shell::Program& p) {
+    options.program = [&watch](state::Program& p) {
         p.page.setCheckPointHook([&watch, &p] {
             watch.step(p.page);
             p.machine.checkPoint();

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
-#include "shell/ColourSlots.h"
-#include "shell/Program.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "state/ColourSlots.h"
+#include "state/Program.h"
 #include "wien/DrawingOrigin.h"
 #include "wien/Oscillator.h"
 
 namespace wien {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr int Amplifier = 8;
 constexpr int Hidden = 13; // slot 5 shows here if the dot under the diodes sets the DRAW colour
@@ -52,7 +52,7 @@ class Oscillator : public testing::Test {
     }
 
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
     std::vector<figure::MacroFault> faults;
 };
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
-#include "shell/ColourSlots.h"
-#include "shell/Program.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "state/ColourSlots.h"
+#include "state/Program.h"
 #include "wien/Phasors.h"
 
 namespace wien {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 // Each role in its own attribute, so that a pixel tells which arrow drew it.
 constexpr int Current = 10;
@@ -65,7 +65,7 @@ class Phasors : public testing::Test {
     }
 
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
     std::vector<graphics::PenPosition> pens;
     std::vector<figure::MacroFault> faults;
 };

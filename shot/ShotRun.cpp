@@ -1,12 +1,12 @@
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "graphics/PngWriter.h"
-#include "platform/ShotScript.h"
 #include "platform/Ticks.h"
 #include "shell/Startup.h"
+#include "shot/PngWriter.h"
+#include "shot/ShotScript.h"
 
 namespace shell {
 namespace {
@@ -17,7 +17,7 @@ bool writeText(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-Shot capture(const Program& p, const std::string& name, std::int64_t tick) {
+Shot capture(const state::Program& p, const std::string& name, std::int64_t tick) {
     const auto& pixels = p.page.attributes();
     return Shot{name, tick, std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
                 p.page.backgroundEga(), p.page.textLog()};
@@ -100,8 +100,8 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
 
     result.backend = std::make_unique<platform::HeadlessBackend>();
     platform::HeadlessBackend& backend = *result.backend;
-    result.program = std::make_unique<Program>(backend);
-    Program& program = *result.program;
+    result.program = std::make_unique<state::Program>(backend);
+    state::Program& program = *result.program;
 
     const auto fileFailed = [&result](const std::filesystem::path& path) {
         if (result.exitStatus == 0) {
