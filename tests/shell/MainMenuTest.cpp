@@ -7,6 +7,7 @@
 #include "shell/ColourSchemes.h"
 #include "shell/MainMenu.h"
 #include "tests/shell/ShellScenario.h"
+#include "ui/BottomBarTitle.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ TEST(MainMenu, BottomBarTitleRepaintsTheMakerLineForScreensThatPaintedOverIt) {
     options.program = [](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
-        shell::drawBottomBarTitle(p);
+        ui::drawBottomBarTitle(p);
     };
     const auto run = shell::runShotScript("shot bar\n", std::move(options));
     const shell::Shot& bar = shotNamed(run, "bar");
