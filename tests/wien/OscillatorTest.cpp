@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
+#include "tests/TextLogOn.h"
 #include "wien/DrawingOrigin.h"
 #include "wien/Oscillator.h"
 
@@ -40,7 +41,7 @@ class Oscillator : public testing::Test {
     // A pixel at an offset from the origin (419, 6).
     int at(int dx, int dy) const { return p.page.attribute(419 + dx, 6 + dy); }
     bool logged(const std::string& line) const {
-        for (const graphics::TextRecord& r : p.page.textLog()) {
+        for (const graphics::TextRecord& r : log.records()) {
             const std::string l = std::to_string(r.rowOrY) + " " + std::to_string(r.columnOrX) +
                                   " " + std::to_string(r.attribute) + " " + std::to_string(r.font) +
                                   " " + std::to_string(r.mode) + " " + r.text;
@@ -53,6 +54,7 @@ class Oscillator : public testing::Test {
 
     platform::HeadlessBackend backend;
     state::Program p{backend};
+    tests::TextLogOn log{p.page};
     std::vector<figure::MacroFault> faults;
 };
 
