@@ -184,8 +184,8 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
             pollForKey(p);
         });
         p.machine.enableKeyTrap(TrapKey::F1);
-        p.draw.run(p.page, "R10D10");
-        p.draw.run(p.page, "L10U10");
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back("drawn");
         p.machine.readKey();
         log.push_back("not reached");
@@ -211,8 +211,8 @@ TEST(KeyTrapShutdown, ShutdownFromAHandlerLeavesTheDrawingWhole) {
             }
         });
         p.machine.enableKeyTrap(TrapKey::F11);
-        p.draw.run(p.page, "R10D10");
-        p.draw.run(p.page, "L10U10");
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "pen back" : "pen lost");
         readUntil(p, log, 20);
     };
@@ -232,8 +232,8 @@ TEST(KeyTrapShutdown, AnyOtherExceptionOfAHandlerStopsInTheTrapMechanism) {
             throw std::runtime_error("handler failed");
         });
         p.machine.enableKeyTrap(TrapKey::F12);
-        p.draw.run(p.page, "R10D10");
-        p.draw.run(p.page, "L10U10");
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "drawn on" : "pen lost");
     };
     const shell::ShotResult result = shell::runShotScript("wait 5", options);
