@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "ui/DrawString.h"
+
 namespace wien::figure {
 namespace {
 
@@ -10,7 +12,7 @@ struct Overloaded : Fs... {
     using Fs::operator()...;
 };
 
-void drawFigure(state::Program& p, const Placed& figure, std::vector<MacroFault>& faults) {
+void drawFigure(state::Program& p, const Placed& figure) {
     graphics::Page& page = p.page;
     const auto colourOf = [&p](std::optional<int> slot) -> std::optional<int> {
         if (slot) {
@@ -26,9 +28,7 @@ void drawFigure(state::Program& p, const Placed& figure, std::vector<MacroFault>
                        [&](const Macro& m) {
                            const double value = m.slot ? static_cast<double>(p.colour(*m.slot))
                                                        : static_cast<double>(m.value);
-                           if (auto error = p.draw.run(page, m.text, {value})) {
-                               faults.push_back(MacroFault{std::string(m.text), std::move(*error)});
-                           }
+                           ui::drawString(p, m.text, {value});
                        },
                        [&](const Line& l) {
                            page.line(ox + l.x1, oy + l.y1, ox + l.x2, oy + l.y2, colourOf(l.slot));
@@ -58,12 +58,10 @@ void drawFigure(state::Program& p, const Placed& figure, std::vector<MacroFault>
 
 } // namespace
 
-std::vector<MacroFault> drawFigures(state::Program& p, std::initializer_list<Placed> figures) {
-    std::vector<MacroFault> faults;
+void drawFigures(state::Program& p, std::initializer_list<Placed> figures) {
     for (const Placed& figure : figures) {
-        drawFigure(p, figure, faults);
+        drawFigure(p, figure);
     }
-    return faults;
 }
 
 } // namespace wien::figure

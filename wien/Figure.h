@@ -3,12 +3,9 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
-#include "graphics/DrawMacro.h"
 #include "state/Program.h"
 
 namespace wien::figure {
@@ -67,21 +64,13 @@ struct Origin {
     double y = 0;
 };
 
-// A DRAW string that stopped with an error, and where.
-struct MacroFault {
-    std::string text;
-    graphics::DrawError error;
-};
-
 // A table of steps and the origin its offsets count from.
 struct Placed {
     std::span<const Step> steps;
     Origin origin;
 };
 
-// Draws the tables in order, each step one step of the program. The DRAW strings of a table
-// never fail; the faults are returned so that tests can hold every table to that.
-[[nodiscard]] std::vector<MacroFault> drawFigures(state::Program& p,
-                                                  std::initializer_list<Placed> figures);
+// Draws the tables in order, each step one step of the program.
+void drawFigures(state::Program& p, std::initializer_list<Placed> figures);
 
 } // namespace wien::figure

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Keys.h"
+#include "platform/Machine.h"
 #include "state/ColourSlots.h"
 #include "ui/BottomBarTitle.h"
 #include "wien/Description.h"
@@ -41,21 +42,18 @@ constexpr std::array<SectionKey, 11> SectionKeys = {{
     {TrapKey::F10, enterWienValues},
 }};
 
-// Ends the section's trapping however the section is left: every key the section armed is an
-// ordinary key again, and the main menu switches on and arms its own when it is drawn, so none
-// of the section's actions (above all F10's prompts) can run outside the section.
+// The section's key traps for as long as it lives; then the trap table it found comes back (the
+// menu's, with F10 and cursor left and right off), so none of the section's actions (above all
+// F10's prompts) can run outside it.
 class SectionTraps {
   public:
-    explicit SectionTraps(state::Program& p) : p_(p) {
+    explicit SectionTraps(state::Program& p) : p_(p), found_(p.machine) {
         // Until the first pass installs the actions, a section key runs the do-nothing handler.
         p.machine.disarmKeyTraps();
         for (const SectionKey& k : SectionKeys) {
             p.machine.enableKeyTrap(k.key);
         }
     }
-    ~SectionTraps() { end(); }
-    SectionTraps(const SectionTraps&) = delete;
-    SectionTraps& operator=(const SectionTraps&) = delete;
 
     // Every pass installs the actions afresh.
     void installActions() {
@@ -63,7 +61,8 @@ class SectionTraps {
             p_.machine.setKeyHandler(k.key, [&p = p_, action = k.action] { action(p); });
         }
     }
-    // From here on every key is an ordinary key that ends the final wait.
+    // For the final wait: no key opens or changes anything over the Wien screen; every key is an
+    // ordinary key, so whichever comes ends the wait.
     void end() {
         p_.machine.disarmKeyTraps();
         for (const TrapKey k : platform::AllTrapKeys) {
@@ -73,6 +72,7 @@ class SectionTraps {
 
   private:
     state::Program& p_;
+    platform::KeyTrapScope found_;
 };
 
 struct Heading {
@@ -103,10 +103,9 @@ void drawStaticParts(state::Program& p) {
     page.drawText(466, 555, text, 31, 1, p.versionText);
     page.line(550, 463, 550, 479, text);
 
-    // The figures' DRAW strings are fixed; their tests hold them to running without a fault.
     {
         const DrawingOrigin origin(p, 419, 6);
-        static_cast<void>(drawWienOscillator(p));
+        drawWienOscillator(p);
     }
     for (const Heading& h : Headings) {
         page.drawText(h.y, h.x, text, 31, 1, h.text);
@@ -114,7 +113,7 @@ void drawStaticParts(state::Program& p) {
     }
     drawWienLegendBar(p);
     drawWienDescription(p);
-    static_cast<void>(drawWienPhasors(p));
+    drawWienPhasors(p);
 }
 
 // One redraw of the diagram for the values as they are; true when U2 at fo ends the section.

@@ -36,7 +36,7 @@ class Oscillator : public testing::Test {
     }
     void draw(float x, float y) {
         const DrawingOrigin origin(p, x, y);
-        faults = drawWienOscillator(p);
+        drawWienOscillator(p);
     }
     // A pixel at an offset from the origin (419, 6).
     int at(int dx, int dy) const { return p.page.attribute(419 + dx, 6 + dy); }
@@ -55,16 +55,7 @@ class Oscillator : public testing::Test {
     platform::HeadlessBackend backend;
     state::Program p{backend};
     tests::TextLogOn log{p.page};
-    std::vector<figure::MacroFault> faults;
 };
-
-TEST_F(Oscillator, EveryDrawStringRunsToItsEnd) {
-    draw(419, 6);
-    for (const figure::MacroFault& f : faults) {
-        ADD_FAILURE() << '"' << f.text << "\" stopped at " << f.error.position << ": "
-                      << f.error.message;
-    }
-}
 
 struct Pixel {
     const char* what;

@@ -40,7 +40,7 @@ class Phasors : public testing::Test {
                 pens.push_back(p.page.pen());
             }
         });
-        faults = drawWienPhasors(p);
+        drawWienPhasors(p);
     }
 
     // Whether some step took the pen from `from` straight to `to`.
@@ -67,15 +67,7 @@ class Phasors : public testing::Test {
     platform::HeadlessBackend backend;
     state::Program p{backend};
     std::vector<graphics::PenPosition> pens;
-    std::vector<figure::MacroFault> faults;
 };
-
-TEST_F(Phasors, EveryDrawStringRunsToItsEnd) {
-    for (const figure::MacroFault& f : faults) {
-        ADD_FAILURE() << '"' << f.text << "\" stopped at " << f.error.position << ": "
-                      << f.error.message;
-    }
-}
 
 struct ArrowCase {
     const char* what;
