@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -162,6 +163,12 @@ std::string readLine(shell::Program& p, int row, int col, bool questionMark) {
 
 float readNumber(shell::Program& p, int row, int col, bool questionMark) {
     return graphics::leadingNumber(collectLine(p, row, col, questionMark));
+}
+
+std::string readDecimalLine(shell::Program& p, int row, int col, bool questionMark) {
+    std::string line = collectLine(p, row, col, questionMark);
+    std::replace(line.begin(), line.end(), ',', '.');
+    return graphics::cp437ToUtf8(entryText(line));
 }
 
 } // namespace filters

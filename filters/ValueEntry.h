@@ -27,6 +27,9 @@ QuantityFields fieldsOf(shell::Program& p, Quantity q);
 std::string readLine(shell::Program& p, int row, int col, bool questionMark);
 // The same line input; leadingNumber of the line, so an empty or non-numeric line gives 0.
 float readNumber(shell::Program& p, int row, int col, bool questionMark);
+// The same line input for numbers typed the German way: every comma is taken as a decimal
+// point, then the text is cut as readLine cuts it. "5,6" gives "5.6", "1,5u" gives "1.5u".
+std::string readDecimalLine(shell::Program& p, int row, int col, bool questionMark);
 
 // The down-arrow segments written at column 2 above an entry row.
 enum class Marker { NumberRcRl, Unit, U1, NumberLcC, NumberLcLf, NumberLcRv };

@@ -9,6 +9,7 @@
 #include "results/SchematicPlacement.h"
 #include "shell/ColourSlots.h"
 #include "shell/ToneTable.h"
+#include "wien/WienValues.h"
 
 namespace shell {
 
@@ -37,6 +38,10 @@ struct Program {
     std::string versionText;
     float PI = 3.1415927F;
     std::string colourMenuKey;
+    wien::WienValues wien;
+    // The Wien stepping keys keep their last step sizes for the whole run (ohm, farad).
+    float lastResistanceStep = 0;
+    float lastCapacitanceStep = 0;
 
     // Shorthands the screens use on every line.
     int colour(int slotNumber) const { return colours[slotNumber]; }
