@@ -26,8 +26,8 @@ inline float wienPhaseToY(float phiU2) {
 void drawWienBodeLabels(shell::Program& p);
 // Frame (17, 305)-(616, 449), solid zero line, dotted horizontal and vertical grid.
 void drawWienBodeGrid(shell::Program& p);
-// Clears the plot area (17, 293)-(612, 451) and the six value fields; the frame's right edge
-// and the scale texts stay.
+// Clears the plot area (17, 293)-(612, 451), the frame's inside right of it up to the right edge,
+// and the six value fields; the frame's edges and the scale texts stay.
 void clearWienPlot(shell::Program& p);
 // Both curves for the current values, 181 points in each of the four decades, amplitude point
 // then phase point; then drawWienValueFields. Each response reads the values afresh, so a

@@ -76,7 +76,12 @@ void drawWienBodeGrid(shell::Program& p) {
 }
 
 void clearWienPlot(shell::Program& p) {
-    p.page.filledBox(17, 293, 612, 451, p.colour(slot::Background));
+    const int background = p.colour(slot::Background);
+    p.page.filledBox(17, 293, 612, 451, background);
+    // The curves' last points towards 100 kHz fall on x = 613 to 615, inside the frame but right
+    // of the area above; without this strip they would stay from one pass to the next. It holds
+    // no scale text, and the grid drawn next puts back its lines.
+    p.page.filledBox(613, 306, 615, 448, background);
     clearWienValueFields(p);
 }
 
