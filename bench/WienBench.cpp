@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/HeadlessBackend.h"
+#include <vector>
+
+#include "filters/FilterResponse.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
-#include "shell/Program.h"
+#include "state/Program.h"
 #include "wien/WienBode.h"
 #include "wien/WienModel.h"
 
@@ -10,16 +13,11 @@ namespace {
 
 // The arithmetic of one pass: 724 responses at the diagram's frequencies.
 void wienResponses(benchmark::State& state) {
-    const wien::WienValues v{4700, 47E-9F, 22000, 3.3E-9F, 10};
+    const state::WienValues v{4700, 47E-9F, 22000, 3.3E-9F, 10};
+    const std::vector<float> frequencies = filters::sweepFrequencies(4);
     for (auto _ : state) {
-        float decade = 1;
-        for (int k = 0; k < 4; ++k) {
-            const float fs = decade * 10.0F;
-            const float d = fs * 0.05F;
-            for (float f = fs; f <= fs * 10.0F; f += d) {
-                benchmark::DoNotOptimize(wien::wienResponse(v, f));
-            }
-            decade *= 10.0F;
+        for (const float f : frequencies) {
+            benchmark::DoNotOptimize(wien::wienResponse(v, f));
         }
     }
 }
@@ -29,7 +27,7 @@ BENCHMARK(wienResponses);
 // check point after every primitive.
 void wienRedrawPass(benchmark::State& state) {
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
     shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
     p.page.open();
     wien::setWienDefaults(p);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "graphics/Pi.h"
+
 namespace state {
 
-inline constexpr float PI = 3.1415927F;
+using graphics::PI;
 
 } // namespace state

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace wien {
 
@@ -23,16 +23,16 @@ inline float wienPhaseToY(float phiU2) {
 
 // The scale texts (amplitude left, phase right, frequencies below), then drawWienBodeGrid.
 // Drawn once when the section opens.
-void drawWienBodeLabels(shell::Program& p);
+void drawWienBodeLabels(state::Program& p);
 // Frame (17, 305)-(616, 449), solid zero line, dotted horizontal and vertical grid.
-void drawWienBodeGrid(shell::Program& p);
+void drawWienBodeGrid(state::Program& p);
 // Clears the plot area (17, 293)-(612, 451), the frame's inside right of it up to the right edge,
 // and the six value fields; the frame's edges and the scale texts stay.
-void clearWienPlot(shell::Program& p);
+void clearWienPlot(state::Program& p);
 // Both curves for the current values, 181 points in each of the four decades, amplitude point
 // then phase point; then drawWienValueFields. Each response reads the values afresh, so a
 // stepping key pressed during the pass changes the rest of it.
-void plotWienCurves(shell::Program& p);
+void plotWienCurves(state::Program& p);
 
 // Where the fo mark goes for a whole-hertz fo.
 struct WienResonanceMark {
@@ -44,6 +44,6 @@ WienResonanceMark wienResonanceMark(float fo);
 
 // The fo line and text, U2 at fo in its field, and above 12 Vss the warning. True when U2 at fo
 // is above 13 Vss: the section must end.
-bool markWienResonance(shell::Program& p);
+bool markWienResonance(state::Program& p);
 
 } // namespace wien

@@ -2,14 +2,14 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 #include "wien/WienBode.h"
 #include "wien/WienValueFields.h"
 
 namespace wien {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr std::uint16_t Dotted = 0xAAAA;
 
@@ -37,7 +37,7 @@ constexpr ScaleText FrequencyScale[] = {
     {451, 460, 0, "10k"}, {451, 605, 0, "100k"}, {451, 540, 0, "f/Hz"},
 };
 
-void drawScale(shell::Program& p, std::span<const ScaleText> texts, int font, int colourSlot) {
+void drawScale(state::Program& p, std::span<const ScaleText> texts, int font, int colourSlot) {
     const int colour = p.colour(colourSlot);
     for (const ScaleText& t : texts) {
         p.page.drawText(t.y, t.x, colour, font, t.mode, t.text);
@@ -46,7 +46,7 @@ void drawScale(shell::Program& p, std::span<const ScaleText> texts, int font, in
 
 } // namespace
 
-void drawWienBodeLabels(shell::Program& p) {
+void drawWienBodeLabels(state::Program& p) {
     drawScale(p, AmplitudeScale, 32, slot::Formulas);
     drawScale(p, PhaseScale, 32, slot::ExplainCurves);
     drawScale(p, FrequencyScale, 35, slot::MainText);
@@ -55,7 +55,7 @@ void drawWienBodeLabels(shell::Program& p) {
     drawWienBodeGrid(p);
 }
 
-void drawWienBodeGrid(shell::Program& p) {
+void drawWienBodeGrid(state::Program& p) {
     auto& page = p.page;
     const int colour = p.colour(slot::MainText);
     page.box(17, 305, 616, 449, colour);
@@ -75,7 +75,7 @@ void drawWienBodeGrid(shell::Program& p) {
     }
 }
 
-void clearWienPlot(shell::Program& p) {
+void clearWienPlot(state::Program& p) {
     const int background = p.colour(slot::Background);
     p.page.filledBox(17, 293, 612, 451, background);
     // The curves' last points towards 100 kHz fall on x = 613 to 615, inside the frame but right

@@ -3,17 +3,19 @@
 #include <optional>
 #include <string>
 
-#include "filters/ValueEntry.h"
 #include "graphics/Page.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "ui/LineInput.h"
 #include "wien/WienFormats.h"
 #include "wien/WienTypedValues.h"
 #include "wien/WienValueFields.h"
 
 namespace wien {
+
+using state::WienValues;
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 enum class Typed { Resistance, Capacitance, Voltage };
 
@@ -44,17 +46,17 @@ constexpr EntryStep Steps[] = {
 constexpr int PromptTop = 306, PromptRight = 591, PromptBottom = 352, PromptLeft = 444;
 constexpr int EntryRow = 22, QuestionColumn = 63, EntryColumn = 64;
 
-void clearFrom(shell::Program& p, int left) {
+void clearFrom(state::Program& p, int left) {
     p.page.filledBox(left, PromptTop, PromptRight, PromptBottom, p.colour(slot::Background));
 }
 
 // Asks for one value and stores it. False when the entry ends here.
-bool enterValue(shell::Program& p, const EntryStep& step) {
+bool enterValue(state::Program& p, const EntryStep& step) {
     const int colour = p.colour(slot::SecondaryText);
     p.page.drawText(310, step.textX, colour, 32, 0, step.ask);
     p.page.drawText(320, step.textX, colour, 32, 0, step.example);
     p.page.printAt(EntryRow, QuestionColumn, "?", graphics::LineEnd::No);
-    const std::string line = filters::readDecimalLine(p, EntryRow, EntryColumn, false);
+    const std::string line = ui::readDecimalLine(p, EntryRow, EntryColumn, false);
     float& value = p.wien.*step.value;
     std::string shown;
     switch (step.typed) {
@@ -92,7 +94,7 @@ bool enterValue(shell::Program& p, const EntryStep& step) {
 
 } // namespace
 
-void enterWienValues(shell::Program& p) {
+void enterWienValues(state::Program& p) {
     p.page.setColour(p.colour(slot::SecondaryText));
     clearWienValueFields(p);
     clearFrom(p, 467);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace wien {
 
@@ -10,6 +10,6 @@ namespace wien {
 // values typed before it keep their new ones. Runs as a key handler: the other section keys stay
 // trapped while it reads, so they can step values in the middle of the entry. Draws only the
 // prompts and the fields it sets; the section's redraw pass shows the rest.
-void enterWienValues(shell::Program& p);
+void enterWienValues(state::Program& p);
 
 } // namespace wien

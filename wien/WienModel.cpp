@@ -7,6 +7,7 @@
 namespace wien {
 
 using state::PI;
+using state::WienValues;
 
 WienResponse wienResponse(const WienValues& v, float f) {
     const float Xc1 = 1.0F / (2.0F * PI * f * v.C1);
@@ -44,7 +45,7 @@ float u2AtResonance(const WienValues& v, float fo) {
     return wienResponse(v, f).U2;
 }
 
-void setWienDefaults(shell::Program& p) {
+void setWienDefaults(state::Program& p) {
     p.wien = WienValues{};
 }
 

@@ -7,7 +7,7 @@
 #include "graphics/Fonts.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
 #include "wien/WienModel.h"
@@ -16,7 +16,7 @@
 namespace wien {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr std::uint16_t Dashed = 0xFAFA;
 constexpr int TextFont = 35;
@@ -62,7 +62,7 @@ WienResonanceMark wienResonanceMark(float fo) {
     return mark;
 }
 
-bool markWienResonance(shell::Program& p) {
+bool markWienResonance(state::Program& p) {
     auto& page = p.page;
     const int colour = p.colour(slot::SecondaryText);
     const float fo = wienResonance(p.wien);

@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 #include "wien/WienFormats.h"
 
 namespace wien {
+
+using state::WienValues;
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 struct FieldPlace {
     int textY, textX, font, mode, colourSlot;
@@ -36,7 +38,7 @@ constexpr WienField ClearingOrder[] = {WienField::R1, WienField::R2,   WienField
 
 } // namespace
 
-void clearWienValueFields(shell::Program& p) {
+void clearWienValueFields(state::Program& p) {
     const int background = p.colour(slot::Background);
     for (const WienField field : ClearingOrder) {
         const FieldPlace& f = placeOf(field);
@@ -44,12 +46,12 @@ void clearWienValueFields(shell::Program& p) {
     }
 }
 
-void writeWienField(shell::Program& p, WienField field, std::string_view text) {
+void writeWienField(state::Program& p, WienField field, std::string_view text) {
     const FieldPlace& f = placeOf(field);
     p.page.drawText(f.textY, f.textX, p.colour(f.colourSlot), f.font, f.mode, text);
 }
 
-void drawWienValueFields(shell::Program& p) {
+void drawWienValueFields(state::Program& p) {
     const WienValues& v = p.wien;
     const std::string r1 = formatResistance(v.R1);
     const std::string r2 = formatResistance(v.R2);

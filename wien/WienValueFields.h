@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace wien {
 
@@ -11,10 +11,10 @@ namespace wien {
 enum class WienField { R1, C1, R2, C2, Uges, U2AtFo };
 
 // Fills the six field areas with colour slot 5, in the order R1, R2, C1, C2, Uges, U2 at fo.
-void clearWienValueFields(shell::Program& p);
+void clearWienValueFields(state::Program& p);
 // Writes a text at the field's position in its font, mode and colour; clears nothing.
-void writeWienField(shell::Program& p, WienField field, std::string_view text);
+void writeWienField(state::Program& p, WienField field, std::string_view text);
 // The R1, C1, R2, C2 and Uges texts of the current values into their (cleared) fields.
-void drawWienValueFields(shell::Program& p);
+void drawWienValueFields(state::Program& p);
 
 } // namespace wien

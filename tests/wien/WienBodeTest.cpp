@@ -9,22 +9,25 @@
 #include <string_view>
 
 #include "graphics/Fonts.h"
-#include "graphics/PngWriter.h"
 #include "graphics/SafeRound.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
-#include "shell/ColourSlots.h"
-#include "shell/Program.h"
+#include "shot/PngWriter.h"
+#include "state/ColourSlots.h"
+#include "state/Program.h"
+#include "tests/TextLogOn.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
 #include "wien/WienModel.h"
 #include "wien/WienStepping.h"
 
 namespace wien {
+
+using state::WienValues;
 namespace {
 
 using graphics::TextRecord;
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 class WienBode : public testing::Test {
   protected:
@@ -66,7 +69,7 @@ class WienBode : public testing::Test {
     }
 
     bool drewText(int y, int x, int slotNumber, int font, int mode, std::string_view text) const {
-        return std::ranges::any_of(p.page.textLog(), [&](const TextRecord& r) {
+        return std::ranges::any_of(texts.records(), [&](const TextRecord& r) {
             return r.kind == TextRecord::Kind::Text && r.rowOrY == y && r.columnOrX == x &&
                    r.attribute == attributeOf(slotNumber) && r.font == font && r.mode == mode &&
                    r.text == text;
@@ -80,7 +83,8 @@ class WienBode : public testing::Test {
     }
 
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
+    tests::TextLogOn texts{p.page};
 };
 
 TEST_F(WienBode, DefaultsMarkFoWithItsTextAndU2) {
@@ -93,7 +97,7 @@ TEST_F(WienBode, DefaultsMarkFoWithItsTextAndU2) {
     EXPECT_TRUE(drewText(293, 335, slot::SecondaryText, 35, 0, "fo= 1.59kHz"));
     EXPECT_TRUE(drewText(180, 552, slot::Formulas, 35, 0, "= 8.0Vss"));
     EXPECT_FALSE(std::ranges::any_of(
-        p.page.textLog(), [](const TextRecord& r) { return r.text == "U1 kleiner wählen !"; }));
+        texts.records(), [](const TextRecord& r) { return r.text == "U1 kleiner wählen !"; }));
     // The value fields, written after the curves.
     EXPECT_TRUE(drewText(223, 518, slot::MainText, 32, 1, "10kΩ"));
     EXPECT_TRUE(drewText(233, 518, slot::MainText, 32, 1, "10nF"));
@@ -275,12 +279,12 @@ TEST_F(WienBode, ExtremeValuesDrawWithoutFault) {
         const float U2 = u2AtResonance(p.wien, wienResonance(p.wien));
         EXPECT_TRUE(std::isfinite(U2));
         EXPECT_EQ(redrawPass(), U2 > 13);
-        for (const TextRecord& r : p.page.textLog()) {
+        for (const TextRecord& r : texts.records()) {
             EXPECT_EQ(r.text.find("NaN"), std::string::npos) << r.text;
             EXPECT_EQ(r.text.find("Inf"), std::string::npos) << r.text;
         }
         if (c.foText != nullptr) {
-            EXPECT_TRUE(std::ranges::any_of(p.page.textLog(), [&](const TextRecord& r) {
+            EXPECT_TRUE(std::ranges::any_of(texts.records(), [&](const TextRecord& r) {
                 return r.rowOrY == 293 && r.text == c.foText;
             }));
         }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/Keys.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 #include "tests/filters/DialogHarness.h"
 #include "wien/WienEntry.h"
 #include "wien/WienModel.h"
@@ -15,6 +15,8 @@
 #include "wien/WienValueFields.h"
 
 namespace wien {
+
+using state::WienValues;
 namespace {
 
 using filters::harness::Keys;
@@ -36,7 +38,7 @@ Keys lines(std::initializer_list<std::string_view> typed) {
 // The entry as the section runs it: defaults shown in their fields, cursor left trapped as the
 // C1 down key, then F10's action.
 EntryRun runEntry(const Keys& keys) {
-    return filters::harness::runOnDialogPage(keys, [](shell::Program& p) {
+    return filters::harness::runOnDialogPage(keys, [](state::Program& p) {
         setWienDefaults(p);
         drawWienValueFields(p);
         p.machine.setKeyHandler(TrapKey::Left,
@@ -46,7 +48,7 @@ EntryRun runEntry(const Keys& keys) {
     });
 }
 
-int pixelsNotOf(const shell::Program& p, int x1, int y1, int x2, int y2, int attribute) {
+int pixelsNotOf(const state::Program& p, int x1, int y1, int x2, int y2, int attribute) {
     int count = 0;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -127,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WienEntryScreen, PromptsReadBehindTheQuestionMarkAndFillTheFields) {
     const EntryRun run = runEntry(lines({"5.6", "1.5u", "68", "22n", "8.5"}));
     ASSERT_TRUE(run.outcome.returned);
-    const shell::Program& p = run.program();
-    const int prompt = p.colour(shell::slot::SecondaryText);
+    const state::Program& p = run.program();
+    const int prompt = p.colour(state::slot::SecondaryText);
     const auto has = [&](int y, int x, int attribute, int font, int mode, std::string_view text) {
         for (const graphics::TextRecord& r : run.log()) {
             if (r.kind == graphics::TextRecord::Kind::Text && r.rowOrY == y && r.columnOrX == x &&
@@ -148,8 +150,8 @@ TEST(WienEntryScreen, PromptsReadBehindTheQuestionMarkAndFillTheFields) {
     EXPECT_TRUE(has(310, 455, prompt, 32, 0, "Wählen Sie Uges in Vss !"));
     EXPECT_TRUE(has(320, 455, prompt, 32, 0, "z.B. 5...30 (auch 8.5) in V"));
 
-    const int text = p.colour(shell::slot::MainText);
-    const int formula = p.colour(shell::slot::Formulas);
+    const int text = p.colour(state::slot::MainText);
+    const int formula = p.colour(state::slot::Formulas);
     EXPECT_TRUE(has(223, 518, text, 32, 1, "5.6kΩ"));
     EXPECT_TRUE(has(233, 518, text, 32, 1, "1.5µF"));
     EXPECT_TRUE(has(223, 597, text, 32, 1, "68kΩ"));
@@ -160,14 +162,14 @@ TEST(WienEntryScreen, PromptsReadBehindTheQuestionMarkAndFillTheFields) {
     EXPECT_EQ(filters::harness::screenText(run.log(), 22, 63, 4), "?8.5");
     EXPECT_EQ(p.page.foreground(), prompt);
     // The last step clears the whole prompt box, typed line and question mark included.
-    EXPECT_EQ(pixelsNotOf(p, 444, 306, 591, 352, p.colour(shell::slot::Background) & 15), 0);
+    EXPECT_EQ(pixelsNotOf(p, 444, 306, 591, 352, p.colour(state::slot::Background) & 15), 0);
 }
 
 TEST(WienEntryScreen, ClearsTheValueFieldsWhenItStarts) {
     const EntryRun run = runEntry(lines({""}));
     ASSERT_TRUE(run.outcome.returned);
-    const shell::Program& p = run.program();
-    const int background = p.colour(shell::slot::Background) & 15;
+    const state::Program& p = run.program();
+    const int background = p.colour(state::slot::Background) & 15;
     EXPECT_EQ(pixelsNotOf(p, 518, 223, 568, 242, background), 0) << "R1 and C1";
     EXPECT_EQ(pixelsNotOf(p, 597, 223, 638, 242, background), 0) << "R2 and C2";
     EXPECT_EQ(pixelsNotOf(p, 468, 120, 505, 132, background), 0) << "Uges";

@@ -8,6 +8,8 @@
 #include "wien/WienModel.h"
 
 namespace wien {
+
+using state::WienValues;
 namespace {
 
 // U2 / Uges of the Wien network worked out independently in double precision: the series R1/C1

@@ -1,4 +1,4 @@
-#include "platform/ShotScript.h"
+#include "shot/ShotScript.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/SdlBackend.h"
+#include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/QuietStderr.h"
-#include "platform/SdlAudio.h"
-#include "platform/SdlKeyMap.h"
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
+#include "platform/sdl/QuietStderr.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlKeyMap.h"
 
 namespace platform {
 namespace {

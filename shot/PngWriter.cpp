@@ -1,4 +1,4 @@
-#include "graphics/PngWriter.h"
+#include "shot/PngWriter.h"
 
 #include <png.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace results {
+namespace state {
 
 // Set by each caller of drawSchematic right before the call.
 struct SchematicPlacement {
@@ -8,4 +8,4 @@ struct SchematicPlacement {
     float labelRow = 0, labelColumn = 0; // text cell of the "U1" label
 };
 
-} // namespace results
+} // namespace state

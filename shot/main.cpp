@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 // bodelab-shot SCRIPT OUTDIR: runs the program headless with a key script and writes pictures.
 int main(int argc, char** argv) {

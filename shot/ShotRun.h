@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
-#include "shell/Program.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "state/Program.h"
 
 namespace shell {
 
@@ -27,7 +27,7 @@ struct ShotOptions {
     std::optional<std::filesystem::path> outDir;
     std::vector<CheckPointPress> checkPointPresses;
     // What runs; the whole program when empty. Tests pass a small program of their own.
-    std::function<void(Program&)> program;
+    std::function<void(state::Program&)> program;
 };
 
 // The page as a shot found it.
@@ -55,7 +55,8 @@ struct ShotResult {
     // The run's backend and program as the run left them: values, page, machine. Empty for a
     // bad script.
     std::unique_ptr<platform::HeadlessBackend> backend;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<graphics::TextLog> textLog; // what the page shows as text, installed on it
+    std::unique_ptr<state::Program> program;
 
     const Shot* findShot(std::string_view name) const;
     std::string tonesText() const; // as tones.txt holds it

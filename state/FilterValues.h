@@ -1,9 +1,42 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-namespace filters {
+namespace state {
+
+// The filter a menu number from 1 to 6 names.
+enum class FilterKind { RcLowPass = 1, RcHighPass, RlLowPass, RlHighPass, LcLowPass, LcHighPass };
+
+// Which dialog a filter kind runs.
+constexpr bool isRcKind(FilterKind k) {
+    return k == FilterKind::RcLowPass || k == FilterKind::RcHighPass;
+}
+constexpr bool isRlKind(FilterKind k) {
+    return k == FilterKind::RlLowPass || k == FilterKind::RlHighPass;
+}
+constexpr bool isLcKind(FilterKind k) {
+    return k == FilterKind::LcLowPass || k == FilterKind::LcHighPass;
+}
+constexpr bool isHighPass(FilterKind k) {
+    return k == FilterKind::RcHighPass || k == FilterKind::RlHighPass ||
+           k == FilterKind::LcHighPass;
+}
+// The menu number, 1 to 6.
+constexpr int menuNumber(FilterKind k) {
+    return static_cast<int>(k);
+}
+// The filter of menu number 1 to 6; nothing for any other number.
+constexpr std::optional<FilterKind> filterKindOf(int number) {
+    if (number < 1 || number > 6) {
+        return std::nullopt;
+    }
+    return static_cast<FilterKind>(number);
+}
+
+enum class Dialog { RC, RL, LC };
+enum class Quantity { R, C, L, fg };
 
 // The values a filter dialog settles and the result screen reads (single precision, base units).
 struct FilterValues {
@@ -31,4 +64,4 @@ struct Abandon : std::exception {
     const char* what() const noexcept override { return "dialog abandoned"; }
 };
 
-} // namespace filters
+} // namespace state

@@ -1,8 +1,8 @@
-#include "platform/SdlAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 #include <cmath>
 
-#include "platform/QuietStderr.h"
+#include "platform/sdl/QuietStderr.h"
 
 #include "platform/Ticks.h"
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "filters/FilterValues.h"
 #include "graphics/DrawMacro.h"
 #include "graphics/Page.h"
 #include "platform/Machine.h"
-#include "results/SchematicPlacement.h"
-#include "shell/ColourSlots.h"
-#include "shell/ToneTable.h"
-#include "wien/WienValues.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
+#include "state/SchematicPlacement.h"
+#include "state/ToneTable.h"
+#include "state/WienValues.h"
 
-namespace shell {
+namespace state {
 
 // Where control goes after a section: a full redraw of the menu, a re-entry below its header, or
 // out of the program.
@@ -29,17 +29,16 @@ struct Program {
     graphics::DrawMacro draw;
     platform::Machine machine;
     ColourSlots colours;
-    filters::FilterValues filter;
-    filters::ValueTexts texts;
-    results::SchematicPlacement placement;
+    FilterValues filter;
+    ValueTexts texts;
+    SchematicPlacement placement;
     ToneTable tones;
     std::string menuKey;
     float menuChoice = 0;
     std::string versionText;
-    float PI = 3.1415927F;
     std::string colourMenuKey;
-    wien::WienValues wien;
-    // The Wien stepping keys keep their last step sizes for the whole run (ohm, farad).
+    WienValues wien;
+    // The Wien section's step sizes, kept from one entry into the section to the next.
     float lastResistanceStep = 0;
     float lastCapacitanceStep = 0;
 
@@ -47,4 +46,4 @@ struct Program {
     int colour(int slotNumber) const { return colours[slotNumber]; }
 };
 
-} // namespace shell
+} // namespace state

@@ -1,11 +1,11 @@
-#include "shell/EnterArrow.h"
+#include "ui/EnterArrow.h"
 
-namespace shell {
+namespace ui {
 
-void drawEnterArrow(Program& p, int y, int x, int colour) {
+void drawEnterArrow(state::Program& p, int y, int x, int colour) {
     p.page.drawText(y + 3, x, colour, 31, 1, "\x07");
     p.page.drawText(y, x + 4, colour, 31, 1, "─");
     p.page.drawText(y - 1, x + 10, colour, 31, 1, "┘");
 }
 
-} // namespace shell
+} // namespace ui

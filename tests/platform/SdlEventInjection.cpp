@@ -1,4 +1,4 @@
-#include "platform/SdlEventInjection.h"
+#include "tests/platform/SdlEventInjection.h"
 
 #include <SDL.h>
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "filters/ValueEntry.h"
+#include "ui/LineInput.h"
+
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "platform/Keys.h"
 
-namespace filters {
+namespace ui {
 
 namespace {
 
@@ -91,7 +92,7 @@ void echo(graphics::Page& page, int row, int column, char code) {
 }
 
 // The raw line in code page 437 bytes, one per typed character.
-std::string collectLine(shell::Program& p, int row, int col, bool questionMark) {
+std::string collectLine(state::Program& p, int row, int col, bool questionMark) {
     graphics::Page& page = p.page;
     page.locate(row, col);
     int start = col;
@@ -157,18 +158,18 @@ std::string entryText(const std::string& line) {
 
 } // namespace
 
-std::string readLine(shell::Program& p, int row, int col, bool questionMark) {
+std::string readLine(state::Program& p, int row, int col, bool questionMark) {
     return graphics::cp437ToUtf8(entryText(collectLine(p, row, col, questionMark)));
 }
 
-float readNumber(shell::Program& p, int row, int col, bool questionMark) {
+float readNumber(state::Program& p, int row, int col, bool questionMark) {
     return graphics::leadingNumber(collectLine(p, row, col, questionMark));
 }
 
-std::string readDecimalLine(shell::Program& p, int row, int col, bool questionMark) {
+std::string readDecimalLine(state::Program& p, int row, int col, bool questionMark) {
     std::string line = collectLine(p, row, col, questionMark);
     std::replace(line.begin(), line.end(), ',', '.');
     return graphics::cp437ToUtf8(entryText(line));
 }
 
-} // namespace filters
+} // namespace ui

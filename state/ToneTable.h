@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace state {
 
 // The notes all signals are made of (Hz); sounded rounded to whole hertz, halves to even.
 struct ToneTable {
@@ -12,4 +12,4 @@ struct ToneTable {
     float C6 = 1046.5F;
 };
 
-} // namespace shell
+} // namespace state

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace shell {
+namespace state {
 
 // Every drawing names its colour by slot; the active colour scheme fills the slots.
 namespace slot {
@@ -51,4 +51,4 @@ struct ColourSlots {
     int& operator[](int slotNumber) { return values.at(static_cast<std::size_t>(slotNumber)); }
 };
 
-} // namespace shell
+} // namespace state
