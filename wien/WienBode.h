@@ -34,7 +34,9 @@ void clearWienPlot(state::Program& p);
 // stepping key pressed during the pass changes the rest of it.
 void plotWienCurves(state::Program& p);
 
-// Where the fo mark goes for a whole-hertz fo.
+// Where the fo mark goes for a whole-hertz fo. On the axis the line stands at fo and the text
+// starts 12 pixels left of it; an fo off the axis (below 10 Hz, 0 Hz included, or above 100 kHz)
+// gets no line, and its text stands at the left or right end of the plot area.
 struct WienResonanceMark {
     std::optional<float> lineX; // the dashed line, only while fo lies on the axis (10 Hz-100 kHz)
     int textX = 0;              // "fo=" text, kept inside the area every pass clears
