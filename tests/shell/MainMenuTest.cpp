@@ -122,8 +122,7 @@ TEST_P(RedrawKeys, RedrawTheWholeMenuAndChangeNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatch, RedrawKeys,
-                         testing::Values(KeyCase{"Eight", "8"}, KeyCase{"Nine", "9"},
-                                         KeyCase{"WienNotThereYet", "7"}),
+                         testing::Values(KeyCase{"Eight", "8"}, KeyCase{"Nine", "9"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 struct SwallowCase {
@@ -146,7 +145,10 @@ TEST_P(UpAndDown, AreSwallowed) {
 
 INSTANTIATE_TEST_SUITE_P(Traps, UpAndDown,
                          testing::Values(SwallowCase{"AtStart", ""},
-                                         SwallowCase{"AfterTheWienChoice", "key 7\n"}),
+                                         // in, one pass, out, and back in the menu
+                                         SwallowCase{"AfterTheWienSection",
+                                                     "key 7\nwait 20\nkey Enter\nwait 20\n"
+                                                     "key Enter\n"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MainMenu, KeyTypedWhileTheQuestionMarkShowsIsActedOnAfterTheInvertedOne) {
