@@ -36,8 +36,9 @@ enum class Opening {
     LcDampingResistor, // LC with a tiny or huge damping resistor
     ExitQuestion,      // answered "n" (mostly)
     ColourMenu,
+    WienSection, // section keys, typed values, then mostly out again
 };
-inline constexpr std::size_t OpeningCount = 6;
+inline constexpr std::size_t OpeningCount = 7;
 
 const char* openingName(Opening o);
 
