@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "explain/Explanation.h"
 #include "shell/InfoScreens.h"
 
 namespace shell {
@@ -16,14 +17,19 @@ struct MenuTrap {
     void (*handler)(Program&);
 };
 
-// F1 to F6 open the explanation screens once they exist; until then they are swallowed.
+// F1 to F6 explain the filter of the same menu number.
+template <int Kind>
+void explainFilter(Program& p) {
+    explain::showExplanation(p, Kind);
+}
+
 constexpr std::array<MenuTrap, 10> MenuTrapTable = {{
-    {TrapKey::F1, doNothing},
-    {TrapKey::F2, doNothing},
-    {TrapKey::F3, doNothing},
-    {TrapKey::F4, doNothing},
-    {TrapKey::F5, doNothing},
-    {TrapKey::F6, doNothing},
+    {TrapKey::F1, explainFilter<1>},
+    {TrapKey::F2, explainFilter<2>},
+    {TrapKey::F3, explainFilter<3>},
+    {TrapKey::F4, explainFilter<4>},
+    {TrapKey::F5, explainFilter<5>},
+    {TrapKey::F6, explainFilter<6>},
     {TrapKey::Up, doNothing},
     {TrapKey::Down, doNothing},
     {TrapKey::F11, showProgramInfo},
