@@ -88,6 +88,7 @@ void showExplanation(shell::Program& p, int kind) {
         return;
     }
     const Screen& s = explanationScreen(kind);
+    const int interruptedForeground = p.page.foreground();
     clearPanel(p, s.panelSlotAtStart);
     drawBadge(p, s.badge);
     // Behind the filter's name in the first line.
@@ -110,8 +111,10 @@ void showExplanation(shell::Program& p, int kind) {
 
     waitForKeyPrompt(p);
     clearPanel(p, s.panelSlotAtEnd);
-    // The menu's prompt is printed in the foreground colour.
-    p.page.setColour(p.colour(slot::MainText));
+    // The interrupted code goes on in its own foreground colour: slot 4 for the menu's prompt,
+    // the numbered boxes' colour while the menu prints their digits (in slot 4 the boxes' fill
+    // would run over them).
+    p.page.setColour(interruptedForeground);
 }
 
 } // namespace explain

@@ -5,9 +5,9 @@
 namespace explain {
 
 // The key-trap handler of F1 to F6 (kind 1 to 6, the menu's filter numbering): draws the filter's
-// explanation into the menu's lower panel, waits for a key, clears the panel and leaves the
-// foreground colour at slot 4, the colour of the menu's prompt. Other trapped keys stay armed
-// meanwhile, so their screens can open over this one.
+// explanation into the menu's lower panel, waits for a key, clears the panel and gives the
+// interrupted code back its foreground colour (slot 4, the colour of the menu's prompt, when the
+// menu waits). Other trapped keys stay armed meanwhile, so their screens can open over this one.
 void showExplanation(shell::Program& p, int kind);
 
 // "zurück mit RETURN" in the bottom bar with a blinking "<┘" until a key comes; the key is
