@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/Machine.h"
-#include "platform/SdlBackend.h"
-#include "shell/Program.h"
+#include "platform/sdl/SdlBackend.h"
 #include "shell/Startup.h"
+#include "state/Program.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int main() {
         return 1;
     }
     try {
-        const auto program = std::make_unique<shell::Program>(*backend);
+        const auto program = std::make_unique<state::Program>(*backend);
         try {
             shell::runBodelab(*program);
             program->machine.drainTones();

@@ -1,38 +1,37 @@
 #include <benchmark/benchmark.h>
 
 #include "filters/CutoffScan.h"
+#include "state/Pi.h"
 
 namespace {
 
-constexpr float PI = 3.1415927F;
-
-filters::FilterValues example(float rvFactor) {
-    filters::FilterValues v;
+state::FilterValues example(float rvFactor) {
+    state::FilterValues v;
     v.C = 100e-9F;
     v.L = 10e-3F;
-    filters::computeResonance(v, PI);
+    filters::computeResonance(v, state::PI);
     v.fStep = filters::scanStepHz(v.fres);
     v.R = rvFactor * v.RvIdeal;
-    filters::setNominalDrive(v, PI);
+    filters::setNominalDrive(v, state::PI);
     return v;
 }
 
 // The scans a user waits for: ideal (about 840 steps) and strongly under-damped (about 1760).
 void lowPassScan(benchmark::State& state) {
-    const filters::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
+    const state::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
     for (auto _ : state) {
-        filters::FilterValues v = start;
-        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, PI));
+        state::FilterValues v = start;
+        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, state::PI));
         benchmark::DoNotOptimize(v.fg);
     }
 }
 BENCHMARK(lowPassScan)->Arg(100)->Arg(10);
 
 void highPassScan(benchmark::State& state) {
-    const filters::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
+    const state::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
     for (auto _ : state) {
-        filters::FilterValues v = start;
-        benchmark::DoNotOptimize(filters::scanCutoffHighPass(v, PI));
+        state::FilterValues v = start;
+        benchmark::DoNotOptimize(filters::scanCutoffHighPass(v, state::PI));
         benchmark::DoNotOptimize(v.fg);
     }
 }
@@ -40,11 +39,11 @@ BENCHMARK(highPassScan)->Arg(100)->Arg(10);
 
 // The worst a typed value can cost: a scan that runs into the step bound.
 void scanToStepLimit(benchmark::State& state) {
-    filters::FilterValues start = example(1.0F);
+    state::FilterValues start = example(1.0F);
     start.UgMilli = -1;
     for (auto _ : state) {
-        filters::FilterValues v = start;
-        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, PI));
+        state::FilterValues v = start;
+        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, state::PI));
     }
 }
 BENCHMARK(scanToStepLimit)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/HeadlessBackend.h"
+#include "filters/FilterResponse.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "results/ResponseCurves.h"
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace {
 
-filters::FilterValues example() {
-    filters::FilterValues v;
+state::FilterValues example() {
+    state::FilterValues v;
     v.R = 447.2136F;
     v.L = 10e-3F;
     v.C = 100e-9F;
@@ -17,25 +18,25 @@ filters::FilterValues example() {
 }
 
 // The arithmetic of one result screen: 905 frequencies of one kind.
-void sweepResponses(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
-    const filters::FilterValues v = example();
-    const auto frequencies = results::sweepFrequencies();
-    for (auto _ : state) {
+void sweepResponses(benchmark::State& bench) {
+    const auto kind = static_cast<state::FilterKind>(bench.range(0));
+    const state::FilterValues v = example();
+    const auto frequencies = filters::sweepFrequencies(results::SweepDecades);
+    for (auto _ : bench) {
         for (const float f : frequencies) {
-            benchmark::DoNotOptimize(results::responseAt(kind, f, v, 3.1415927F));
+            benchmark::DoNotOptimize(results::responseAt(kind, f, v));
         }
     }
 }
 BENCHMARK(sweepResponses)->DenseRange(1, 6);
 
 // What the user waits for: both curves plotted, a check point after every pixel.
-void drawCurves(benchmark::State& state) {
+void drawCurves(benchmark::State& bench) {
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
     p.filter = example();
-    for (auto _ : state) {
-        results::drawResponseCurves(p, 5);
+    for (auto _ : bench) {
+        results::drawResponseCurves(p, state::FilterKind::LcLowPass);
     }
 }
 BENCHMARK(drawCurves);

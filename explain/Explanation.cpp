@@ -1,46 +1,50 @@
 #include "explain/Explanation.h"
 
+#include <cstdint>
 #include <span>
-#include <string>
 
-#include "explain/Diagram.h"
 #include "explain/Screens.h"
-#include "shell/ColourSlots.h"
+#include "explain/Sketch.h"
+#include "state/ColourSlots.h"
+#include "ui/DrawString.h"
+#include "ui/NumberBadge.h"
 
 namespace explain {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr int TextMode = 1;
 constexpr std::uint16_t Dotted = 0xAAAA;
 
-void clearPanel(shell::Program& p, int colourSlot) {
+void clearPanel(state::Program& p, int colourSlot) {
     p.page.filledBox(1, 344, 638, 462, p.colour(colourSlot));
 }
 
-void drawLines(shell::Program& p, std::span<const TextLine> lines) {
+void drawLines(state::Program& p, std::span<const TextLine> lines) {
     for (const TextLine& line : lines) {
         p.page.drawText(line.y, line.x, p.colour(line.colourSlot), line.font, TextMode, line.text);
     }
 }
 
 // The digit is printed in the colour where the fill stops, so it stays on the slot-9 ground.
-void drawBadge(shell::Program& p, const Badge& badge) {
+void drawBadge(state::Program& p, const Badge& badge) {
     // One step: a key handler in between could leave the digit in a colour the fill runs over.
     const graphics::Page::StepGuard oneStep(p.page);
-    const int fill = p.colour(slot::NumberBoxFill);
-    const int border = p.colour(badge.fillBorderSlot);
-    p.page.setColour(p.colour(badge.digitSlot));
-    p.page.printAt(23, 2, badge.digit);
-    p.page.box(1, 349, 21, 369, p.colour(badge.outlineSlot));
-    p.page.floodFill(2, 352, fill, border);
-    if (badge.fillsCounter) {
-        p.page.floodFill(badge.counterX, badge.counterY, fill, border);
-    }
+    ui::drawNumberBadge(p, badge.box, p.colour(badge.digitSlot), p.colour(badge.fillBorderSlot),
+                        p.colour(slot::NumberBoxFill), p.colour(badge.outlineSlot));
 }
 
-void drawSketchFrame(shell::Program& p, const Screen& s) {
+// The DRAW colour from the diagram's slot, the blind move to its start and its arrows, as one
+// step: no key handler may move the pen or change the DRAW colour in between.
+void drawDiagram(state::Program& p, const Diagram& diagram) {
+    const graphics::Page::StepGuard oneStep(p.page);
+    ui::drawString(p, "C=", {static_cast<double>(p.colour(diagram.colourSlot))});
+    ui::drawString(p, diagram.move);
+    ui::drawString(p, diagram.arrows);
+}
+
+void drawSketchFrame(state::Program& p, const Screen& s) {
     p.page.filledBox(369, 350, 605, 410, p.colour(s.sketchFillSlot));
     p.page.box(369, 350, 605, 410, p.colour(s.sketchOutlineSlot));
     const int grid = p.colour(slot::ResultFrame);
@@ -52,10 +56,14 @@ void drawSketchFrame(shell::Program& p, const Screen& s) {
     }
 }
 
-void drawSketchStep(shell::Program& p, const Screen& s, SketchStep step) {
+void drawSketchStep(state::Program& p, const Screen& s, SketchStep step) {
     switch (step) {
     case SketchStep::Curves:
-        s.drawCurves(p);
+        if (state::isLcKind(s.kind)) {
+            drawLcSketch(p, s.kind);
+        } else {
+            drawFirstOrderSketch(p, s.kind, s.sketchPhaseSlot);
+        }
         return;
     case SketchStep::Mark:
         p.page.line(s.mark.x, 348, s.mark.x, s.mark.bottomY, p.colour(s.mark.colourSlot), Dotted);
@@ -72,7 +80,7 @@ void drawSketchStep(shell::Program& p, const Screen& s, SketchStep step) {
     }
 }
 
-void drawSeparator(shell::Program& p, const Separator& separator) {
+void drawSeparator(state::Program& p, const Separator& separator) {
     if (separator.throughForeground) {
         p.page.setColour(p.colour(separator.colourSlot));
         p.page.line(0, 463, 639, 463);
@@ -83,10 +91,7 @@ void drawSeparator(shell::Program& p, const Separator& separator) {
 
 } // namespace
 
-void showExplanation(shell::Program& p, int kind) {
-    if (kind < 1 || kind > 6) {
-        return;
-    }
+void showExplanation(state::Program& p, state::FilterKind kind) {
     const Screen& s = explanationScreen(kind);
     const int interruptedForeground = p.page.foreground();
     clearPanel(p, s.panelSlotAtStart);
@@ -97,8 +102,7 @@ void showExplanation(shell::Program& p, int kind) {
     p.page.setColour(p.colour(s.foregroundSlot));
     drawLines(p, s.texts);
 
-    // The interpreter stops at a fault; the strings are checked where they are written down.
-    (void)drawDiagram(p, s.diagram);
+    drawDiagram(p, s.diagram);
     drawLines(p, s.diagram.labels);
 
     drawSketchFrame(p, s);

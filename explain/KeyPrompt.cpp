@@ -1,42 +1,35 @@
 #include <array>
-#include <string>
+#include <optional>
 
 #include "explain/Explanation.h"
+#include "state/ColourSlots.h"
+#include "ui/BlinkCycle.h"
 
 namespace explain {
 namespace {
 
-constexpr double BottomBarY = 466;
-constexpr double EnterGlyphX = 160;
+using Kind = ui::BlinkText::Kind;
 
-// One phase of the blink cycle: wait, then draw the Enter sign in the phase's colour.
-struct BlinkPhase {
-    double seconds;
-    int colourSlot;
-};
+constexpr int BottomBarY = 466;
+constexpr int EnterSignX = 160;
 
-constexpr std::array<BlinkPhase, 2> EnterSignPhases = {{
-    {0.3, shell::slot::SecondaryText},
-    {0.3, shell::slot::BackPromptErase},
+// A pause, the Enter sign in slot 7, a pause, the sign in slot 83.
+constexpr std::array<ui::BlinkStep, 3> EnterSignCycle = {{
+    {std::nullopt, 0.3},
+    {ui::BlinkText{Kind::Pixel, BottomBarY, EnterSignX, state::slot::SecondaryText, 31, 1, "<┘"},
+     0.3},
+    {ui::BlinkText{Kind::Pixel, BottomBarY, EnterSignX, state::slot::BackPromptErase, 31, 1, "<┘"},
+     0},
 }};
 
 } // namespace
 
-void waitForKeyPrompt(shell::Program& p) {
-    p.page.drawText(BottomBarY, 10, p.colour(shell::slot::SecondaryText), 31, 1,
+void waitForKeyPrompt(state::Program& p) {
+    p.page.drawText(BottomBarY, 10, p.colour(state::slot::SecondaryText), 31, 1,
                     "zurück mit RETURN");
-    for (;;) {
-        // Read first: a key that comes during a cycle ends the wait after the next one.
-        const platform::KeyCode key = p.machine.readKey();
-        for (const BlinkPhase& phase : EnterSignPhases) {
-            p.machine.delay(phase.seconds);
-            p.page.drawText(BottomBarY, EnterGlyphX, p.colour(phase.colourSlot), 31, 1, "<┘");
-        }
-        if (!key.empty()) {
-            break;
-        }
-    }
-    p.page.filledBox(1, 464, 190, 478, p.colour(shell::slot::BottomBar));
+    // Any key ends the wait; it is the prompt's, not the menu's.
+    (void)ui::blinkUntilKey(p, EnterSignCycle);
+    p.page.filledBox(1, 464, 190, 478, p.colour(state::slot::BottomBar));
 }
 
 } // namespace explain

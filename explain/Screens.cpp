@@ -3,13 +3,13 @@
 #include <array>
 #include <cstddef>
 
-#include "explain/Sketch.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace explain {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
+using state::FilterKind;
 
 constexpr int Prose = 35;
 constexpr int Formula = 32;
@@ -286,18 +286,20 @@ constexpr Separator InMainText{slot::MainText, false};
 
 constexpr std::array<Screen, 6> Screens = {{
     // F1
-    {.panelSlotAtStart = slot::Background,
+    {.kind = FilterKind::RcLowPass,
+     .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::Background,
-     .badge = {"1", slot::ExplainNumberBox, slot::ExplainNumberBox, slot::ExplainNumberBox, false,
-               0, 0},
+     .badge = {{"1", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
+               slot::ExplainNumberBox,
+               slot::ExplainNumberBox,
+               slot::ExplainNumberBox},
      .highlightX2 = 118,
      .foregroundSlot = slot::Wires,
      .texts = RcLowPassTexts,
      .diagram = {slot::Formulas, "BM355,415", LowPassTriangle, RcLowPassDiagramLabels},
      .sketchFillSlot = slot::Background,
      .sketchOutlineSlot = slot::MainText,
-     .drawCurves =
-         [](shell::Program& p) { drawFirstOrderSketch(p, rcLowPassSketch, slot::ExplainCurves); },
+     .sketchPhaseSlot = slot::ExplainCurves,
      .sketchOrder = CurvesMarkText,
      .mark = {467, 422, slot::SecondaryText},
      .frequencyText = FirstOrderFrequencies,
@@ -306,18 +308,20 @@ constexpr std::array<Screen, 6> Screens = {{
      .formulas = RcLowPassFormulas,
      .separator = InMainText},
     // F2
-    {.panelSlotAtStart = slot::Background,
+    {.kind = FilterKind::RcHighPass,
+     .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::Background,
-     .badge = {"2", slot::ExplainNumberBox, slot::ExplainNumberBox, slot::ExplainNumberBox, false,
-               0, 0},
+     .badge = {{"2", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
+               slot::ExplainNumberBox,
+               slot::ExplainNumberBox,
+               slot::ExplainNumberBox},
      .highlightX2 = 125,
      .foregroundSlot = slot::Wires,
      .texts = RcHighPassTexts,
      .diagram = {slot::Formulas, "BM360,440", HighPassTriangle, RcHighPassDiagramLabels},
      .sketchFillSlot = slot::Background,
      .sketchOutlineSlot = slot::MainText,
-     .drawCurves =
-         [](shell::Program& p) { drawFirstOrderSketch(p, rcHighPassSketch, slot::ExplainCurves); },
+     .sketchPhaseSlot = slot::ExplainCurves,
      .sketchOrder = CurvesMarkText,
      .mark = {468, 422, slot::SecondaryText},
      .frequencyText = FirstOrderFrequencies,
@@ -326,18 +330,20 @@ constexpr std::array<Screen, 6> Screens = {{
      .formulas = RcHighPassFormulas,
      .separator = InMainText},
     // F3
-    {.panelSlotAtStart = slot::ResultBackground,
+    {.kind = FilterKind::RlLowPass,
+     .panelSlotAtStart = slot::ResultBackground,
      .panelSlotAtEnd = slot::Background,
-     .badge = {"3", slot::NumberBoxOutline, slot::NumberBoxOutline, slot::NumberBoxOutline, false,
-               0, 0},
+     .badge = {{"3", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
+               slot::NumberBoxOutline,
+               slot::NumberBoxOutline,
+               slot::NumberBoxOutline},
      .highlightX2 = 116,
      .foregroundSlot = slot::Wires,
      .texts = RlLowPassTexts,
      .diagram = {slot::Formulas, "BM350,415", LowPassTriangle, RlLowPassDiagramLabels},
      .sketchFillSlot = slot::Background,
      .sketchOutlineSlot = slot::MainText,
-     .drawCurves =
-         [](shell::Program& p) { drawFirstOrderSketch(p, rlLowPassSketch, slot::PhaseCurve); },
+     .sketchPhaseSlot = slot::PhaseCurve,
      .sketchOrder = CurvesMarkText,
      .mark = {467, 422, slot::ResonanceMark},
      .frequencyText = FirstOrderFrequencies,
@@ -346,18 +352,20 @@ constexpr std::array<Screen, 6> Screens = {{
      .formulas = RlLowPassFormulas,
      .separator = {slot::MainText, true}},
     // F4
-    {.panelSlotAtStart = slot::Background,
+    {.kind = FilterKind::RlHighPass,
+     .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::ResultBackground,
-     .badge = {"4", slot::ExplainNumberBox, slot::NumberBoxOutline, slot::NumberBoxOutline, true,
-               10, 358},
+     .badge = {{"4", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {10, 358}}}, 2},
+               slot::ExplainNumberBox,
+               slot::NumberBoxOutline,
+               slot::NumberBoxOutline},
      .highlightX2 = 124,
      .foregroundSlot = slot::Wires,
      .texts = RlHighPassTexts,
      .diagram = {slot::Formulas, "BM360,440", HighPassTriangle, RlHighPassDiagramLabels},
      .sketchFillSlot = slot::ResultBackground,
      .sketchOutlineSlot = slot::Wires,
-     .drawCurves =
-         [](shell::Program& p) { drawFirstOrderSketch(p, rlHighPassSketch, slot::ExplainCurves); },
+     .sketchPhaseSlot = slot::ExplainCurves,
      .sketchOrder = CurvesTextMark,
      .mark = {468, 422, slot::SecondaryText},
      .frequencyText = FirstOrderFrequencies,
@@ -366,17 +374,20 @@ constexpr std::array<Screen, 6> Screens = {{
      .formulas = RlHighPassFormulas,
      .separator = {slot::Wires, true}},
     // F5
-    {.panelSlotAtStart = slot::ResultBackground,
+    {.kind = FilterKind::LcLowPass,
+     .panelSlotAtStart = slot::ResultBackground,
      .panelSlotAtEnd = slot::Background,
-     .badge = {"5", slot::NumberBoxOutline, slot::ExplainNumberBox, slot::NumberBoxOutline, false,
-               0, 0},
+     .badge = {{"5", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
+               slot::NumberBoxOutline,
+               slot::ExplainNumberBox,
+               slot::NumberBoxOutline},
      .highlightX2 = 116,
      .foregroundSlot = slot::Wires,
      .texts = LcLowPassTexts,
      .diagram = {slot::ExplainPhasor, "BM395,438", Reactances, ReactanceLabels},
      .sketchFillSlot = slot::Background,
      .sketchOutlineSlot = slot::MainText,
-     .drawCurves = [](shell::Program& p) { drawLcSketch(p, 5); },
+     .sketchPhaseSlot = slot::ExplainCurves,
      .sketchOrder = TextCurvesLabelsMark,
      .mark = {469, 420, slot::ResonanceMark},
      .frequencyText = LcFrequencies,
@@ -385,17 +396,20 @@ constexpr std::array<Screen, 6> Screens = {{
      .formulas = LcLowPassFormulas,
      .separator = InMainText},
     // F6
-    {.panelSlotAtStart = slot::Background,
+    {.kind = FilterKind::LcHighPass,
+     .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::Background,
-     .badge = {"6", slot::NumberBoxOutline, slot::ExplainNumberBox, slot::ExplainNumberBox, true,
-               12, 362},
+     .badge = {{"6", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {12, 362}}}, 2},
+               slot::NumberBoxOutline,
+               slot::ExplainNumberBox,
+               slot::ExplainNumberBox},
      .highlightX2 = 124,
      .foregroundSlot = slot::MainText,
      .texts = LcHighPassTexts,
      .diagram = {slot::Phasors, "BM395,438", Reactances, ReactanceLabels},
      .sketchFillSlot = slot::Background,
      .sketchOutlineSlot = slot::MainText,
-     .drawCurves = [](shell::Program& p) { drawLcSketch(p, 6); },
+     .sketchPhaseSlot = slot::ExplainCurves,
      .sketchOrder = TextCurvesLabelsMark,
      .mark = {468, 420, slot::SecondaryText},
      .frequencyText = LcFrequencies,
@@ -407,8 +421,8 @@ constexpr std::array<Screen, 6> Screens = {{
 
 } // namespace
 
-const Screen& explanationScreen(int kind) {
-    return Screens.at(static_cast<std::size_t>(kind - 1));
+const Screen& explanationScreen(state::FilterKind kind) {
+    return Screens.at(static_cast<std::size_t>(state::menuNumber(kind) - 1));
 }
 
 } // namespace explain

@@ -3,7 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "shell/Program.h"
+#include "state/FilterValues.h"
+#include "ui/NumberBadge.h"
 
 namespace explain {
 
@@ -20,13 +21,10 @@ struct TextLine {
 
 // The number of the function key in a box at the panel's upper left, on a slot-9 ground.
 struct Badge {
-    std::string_view digit;
+    ui::NumberBadge box;
     int digitSlot;      // printed in this foreground colour
     int outlineSlot;    // the box around it
     int fillBorderSlot; // where the ground's fill stops: the digit's and the box's colour
-    bool fillsCounter;  // 4 and 6 have a closed loop that needs a fill of its own
-    int counterX;
-    int counterY;
 };
 
 // A phasor or reactance diagram in DRAW strings, and its labels.
@@ -60,6 +58,7 @@ struct Separator {
 };
 
 struct Screen {
+    state::FilterKind kind; // whose example circuit the sketch computes
     int panelSlotAtStart;
     int panelSlotAtEnd;
     Badge badge;
@@ -69,7 +68,7 @@ struct Screen {
     Diagram diagram;
     int sketchFillSlot;
     int sketchOutlineSlot;
-    void (*drawCurves)(shell::Program&);
+    int sketchPhaseSlot; // RC and RL; the LC sketch has its own colours
     std::span<const SketchStep> sketchOrder;
     FrequencyMark mark;
     std::string_view frequencyText; // at (415, 365), slot 4, font 32
@@ -79,7 +78,6 @@ struct Screen {
     Separator separator;
 };
 
-// Kind 1 to 6.
-const Screen& explanationScreen(int kind);
+const Screen& explanationScreen(state::FilterKind kind);
 
 } // namespace explain

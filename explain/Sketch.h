@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "shell/Program.h"
+#include "state/FilterValues.h"
+#include "state/Program.h"
 
 namespace explain {
 
@@ -14,38 +15,31 @@ float sketchAmplitudeY(float amplitudePx);
 float firstOrderPhaseY(float degrees); // +-90 degrees at the box's edges
 float lcPhaseY(float degrees);         // +-180 degrees at the box's edges
 
-// Four decades from 10 Hz, 181 points each in steps of a twentieth of the decade's start; the
-// boundaries 100 Hz, 1 kHz and 10 kHz come twice.
-inline constexpr int SketchPoints = 4 * 181;
-std::array<float, SketchPoints> sketchFrequencies();
+// The sketch sweeps four decades, 10 Hz to 100 kHz.
+inline constexpr int SketchDecades = 4;
 
-// One frequency of a sketch: the output in pixels and its phase against the input in degrees.
-struct SketchValue {
-    float amplitudePx = 0;
-    float phaseDegrees = 0;
+// The example circuit a sketch computes, with its input amplitude in pixels.
+struct SketchCircuit {
+    float R = 0;
+    float C = 0;
+    float L = 0;
+    float inputPx = 0;
 };
+inline constexpr SketchCircuit RcSketch{15000.0F, 2.2E-8F, 0.0F, 60.0F};
+inline constexpr SketchCircuit RlSketch{135.0F, 0.0F, 0.045F, 60.0F};
+// R is the damping resistor Rv, which the LC sketch varies.
+inline constexpr SketchCircuit LcSketch{0.0F, 2.2E-7F, 0.46F, 48.0F};
 
-// The RC and RL example circuits (R = 15 kOhm, C = 22 nF; R = 135 Ohm, L = 45 mH), an input of
-// 60 px.
-SketchValue rcLowPassSketch(float f, float PI);
-SketchValue rcHighPassSketch(float f, float PI);
-SketchValue rlLowPassSketch(float f, float PI);
-SketchValue rlHighPassSketch(float f, float PI);
-using FirstOrderSketch = SketchValue (*)(float f, float PI);
-
-// Plots the sweep: per frequency the phase pixel in `phaseSlot`, then the amplitude pixel in
-// colour slot 74.
-void drawFirstOrderSketch(shell::Program& p, FirstOrderSketch sketch, int phaseSlot);
-
-// The LC example circuit (L = 0.46 H, C = 220 nF, an input of 48 px) with three damping
-// resistors for the amplitude, and one for the phase.
+// Three damping resistors for the LC amplitude curves, one for its phase curve.
 inline constexpr std::array<float, 3> SketchDampingResistors = {1346.0F, 1946.0F, 2546.0F};
 inline constexpr float SketchPhaseResistor = 2046.0F;
 
-// Kind 5 takes the output across C, kind 6 across L; the phase is that of the output.
-SketchValue lcSketch(int kind, float f, float Rv, float PI);
+// The RC and RL sketches: per frequency the phase pixel in `phaseSlot`, then the amplitude pixel
+// in colour slot 74.
+void drawFirstOrderSketch(state::Program& p, state::FilterKind kind, int phaseSlot);
 
-// The three amplitude curves in colour slot 74, then the phase curve (Rv = 2046) in slot 77.
-void drawLcSketch(shell::Program& p, int kind);
+// The LC sketch: per frequency the three amplitude curves in colour slot 74 (output across C for
+// the low-pass, across L for the high-pass), then the phase of the output in slot 77.
+void drawLcSketch(state::Program& p, state::FilterKind kind);
 
 } // namespace explain

@@ -25,7 +25,7 @@ int wholeMillivolts(float millivolts) {
 
 enum class Output { AcrossC, AcrossL };
 
-struct Point {
+struct ScanPoint {
     float XL = 0, negXc = 0, Z = 0, I = 0, U = 0;
     bool finite() const {
         return std::isfinite(XL) && std::isfinite(negXc) && std::isfinite(Z) && std::isfinite(I) &&
@@ -38,8 +38,8 @@ float quotientOrNaN(float numerator, float denominator) {
     return denominator != 0.0F ? numerator / denominator : std::numeric_limits<float>::quiet_NaN();
 }
 
-Point evaluate(const FilterValues& v, float f, float pi, Output out) {
-    Point p;
+ScanPoint evaluate(const state::FilterValues& v, float f, float pi, Output out) {
+    ScanPoint p;
     p.XL = 2.0F * pi * f * v.L;
     p.negXc = -quotientOrNaN(1.0F, 2.0F * pi * f * v.C);
     const float X = p.negXc + p.XL;
@@ -49,7 +49,7 @@ Point evaluate(const FilterValues& v, float f, float pi, Output out) {
     return p;
 }
 
-ScanResult scan(FilterValues& v, float pi, Output out) {
+ScanResult scan(state::FilterValues& v, float pi, Output out) {
     const bool upwards = out == Output::AcrossC;
     float& U = upwards ? v.UCscan : v.ULscan;
     ScanResult result;
@@ -78,7 +78,7 @@ ScanResult scan(FilterValues& v, float pi, Output out) {
             result.stop = ScanStop::FrequencyNotUsable;
             return result;
         }
-        const Point p = evaluate(v, next, pi, out);
+        const ScanPoint p = evaluate(v, next, pi, out);
         ++result.steps;
         if (!p.finite()) {
             result.stop = ScanStop::VoltageNotFinite;
@@ -99,7 +99,7 @@ ScanResult scan(FilterValues& v, float pi, Output out) {
 
 } // namespace
 
-void computeResonance(FilterValues& v, float pi) {
+void computeResonance(state::FilterValues& v, float pi) {
     const float denominator = 2.0F * pi * std::sqrt(v.C * v.L);
     // C * L can underflow to 0 for tiny typed values; resonanceUsable then refuses the NaN.
     v.fres = denominator > 0.0F ? 1.0F / denominator : std::numeric_limits<float>::quiet_NaN();
@@ -108,7 +108,7 @@ void computeResonance(FilterValues& v, float pi) {
     v.RvIdeal = v.XL * std::sqrt(2.0F);
 }
 
-bool resonanceUsable(const FilterValues& v) {
+bool resonanceUsable(const state::FilterValues& v) {
     return positiveFinite(v.C) && positiveFinite(v.L) && positiveFinite(v.fres) &&
            std::isfinite(2.0F * v.fres) && positiveFinite(v.XL) && positiveFinite(v.RvIdeal) &&
            std::isfinite(NominalVolts / v.RvIdeal);
@@ -122,7 +122,7 @@ float scanStepHz(float fresHz) {
     return std::floor(step);
 }
 
-void setNominalDrive(FilterValues& v, float pi) {
+void setNominalDrive(state::FilterValues& v, float pi) {
     v.U1 = NominalVolts;
     v.Ug = v.U1 / std::sqrt(2.0F);
     v.UgMilli = v.Ug * 1000.0F;
@@ -130,28 +130,28 @@ void setNominalDrive(FilterValues& v, float pi) {
     v.Ures = 2.0F * v.I * pi * v.fres * v.L;
 }
 
-void setDrive(FilterValues& v, float pi) {
+void setDrive(state::FilterValues& v, float pi) {
     v.u1Px = 17.5F * v.U1;
     v.Ug = v.U1 / std::sqrt(2.0F);
     v.I = quotientOrNaN(v.U1, v.R);
     v.Ures = 2.0F * v.I * pi * v.fres * v.L;
 }
 
-bool dampingResistorUsable(const FilterValues& v, float pi) {
-    FilterValues trial = v;
+bool dampingResistorUsable(const state::FilterValues& v, float pi) {
+    state::FilterValues trial = v;
     setNominalDrive(trial, pi);
     return positiveFinite(trial.R) && std::isfinite(trial.I) && std::isfinite(trial.Ures);
 }
 
-bool dampingTooLarge(const FilterValues& v) {
+bool dampingTooLarge(const state::FilterValues& v) {
     return 0.9F * v.Ug > v.Ures;
 }
 
-ScanResult scanCutoffLowPass(FilterValues& v, float pi) {
+ScanResult scanCutoffLowPass(state::FilterValues& v, float pi) {
     return scan(v, pi, Output::AcrossC);
 }
 
-ScanResult scanCutoffHighPass(FilterValues& v, float pi) {
+ScanResult scanCutoffHighPass(state::FilterValues& v, float pi) {
     return scan(v, pi, Output::AcrossL);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filters/FilterValues.h"
+#include "state/FilterValues.h"
 
 namespace filters {
 
@@ -8,27 +8,27 @@ namespace filters {
 // All in single precision, products left to right with 2 * pi first, as the dialog shows them.
 
 // fres, f = fres, XL at fres and RvIdeal = sqrt(2) * XL, from C and L.
-void computeResonance(FilterValues& v, float pi);
+void computeResonance(state::FilterValues& v, float pi);
 
 // False when C, L, fres, XL or RvIdeal is not a positive finite number, 2 * fres overflows or
 // RvIdeal is too small to carry a finite current: the scans and the result screen could then
 // only divide by zero or wander off.
-bool resonanceUsable(const FilterValues& v);
+bool resonanceUsable(const state::FilterValues& v);
 
 // fres / 1500 rounded down to whole hertz, at least 1.
 float scanStepHz(float fresHz);
 
 // The nominal 10 V drive the scan and the damping check work with: U1, Ug, UgMilli, I, Ures.
-void setNominalDrive(FilterValues& v, float pi);
+void setNominalDrive(state::FilterValues& v, float pi);
 
 // Ug, I and Ures for the user's U1 (after the scan).
-void setDrive(FilterValues& v, float pi);
+void setDrive(state::FilterValues& v, float pi);
 
 // True when R is a positive finite resistance that gives a finite current and Ures at 10 V.
-bool dampingResistorUsable(const FilterValues& v, float pi);
+bool dampingResistorUsable(const state::FilterValues& v, float pi);
 
 // 0.9 * Ug > Ures: the resonance no longer reaches the -3 dB level, the curve is too flat.
-bool dampingTooLarge(const FilterValues& v);
+bool dampingTooLarge(const state::FilterValues& v);
 
 // Why a scan stopped.
 enum class ScanStop {
@@ -50,7 +50,7 @@ struct ScanResult {
 // downwards (output across L), n >= 1, comparing whole millivolts in 32 bits. They read R, L, C,
 // fres, fStep, U1 and UgMilli and leave fg, f, XL, negXc, Z, I and the scan value of the last
 // frequency evaluated; a frequency whose values are not usable is never stored.
-ScanResult scanCutoffLowPass(FilterValues& v, float pi);
-ScanResult scanCutoffHighPass(FilterValues& v, float pi);
+ScanResult scanCutoffLowPass(state::FilterValues& v, float pi);
+ScanResult scanCutoffHighPass(state::FilterValues& v, float pi);
 
 } // namespace filters

@@ -1,4 +1,5 @@
 #include "filters/DampingResistor.h"
+#include "state/Pi.h"
 
 #include <array>
 #include <cmath>
@@ -6,16 +7,16 @@
 #include <string_view>
 
 #include "filters/CutoffScan.h"
-#include "filters/FilterValues.h"
 #include "filters/ValueEntry.h"
 #include "graphics/NumberFormat.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
 
 namespace filters {
 
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 using graphics::formatUsing;
 
 constexpr std::string_view MarkerRowBlanks = "                 "; // 17
@@ -33,19 +34,19 @@ constexpr std::array<std::string_view, 6> Explanation = {
     "Rv von oben übernehmen = <┘ od. Wert eingeben.",
 };
 
-void setSlotColour(shell::Program& p, int slotNumber) {
+void setSlotColour(state::Program& p, int slotNumber) {
     p.page.setColour(p.colour(slotNumber));
 }
 
-void showResonance(shell::Program& p) {
-    const FilterValues& v = p.filter;
+void showResonance(state::Program& p) {
+    const state::FilterValues& v = p.filter;
     setSlotColour(p, slot::ResonanceMark); // 24
     p.page.printAt(18, 4, formatUsing("fres = ##.##kHz", v.fres / 1000.0F));
     p.page.printAt(13, 51, formatUsing("#####.#Ω", v.RvIdeal));
 }
 
 // Clears the Rv field and tells what the ideal value does (foreground still slot 24).
-void explainIdealValue(shell::Program& p) {
+void explainIdealValue(state::Program& p) {
     p.page.printAt(12, 8, "         ");
     for (std::size_t i = 0; i < Explanation.size(); ++i) {
         p.page.printAt(22 + static_cast<int>(i), 34, Explanation[i]);
@@ -57,12 +58,12 @@ void explainIdealValue(shell::Program& p) {
 
 // The Rv entry: Enter takes the ideal value. False when the typed value cannot be a damping
 // resistor (0 from "0" or "abc", negative, or so small that the current overflows).
-bool enterDampingResistor(shell::Program& p) {
-    FilterValues& v = p.filter;
-    ValueTexts& t = p.texts;
+bool enterDampingResistor(state::Program& p) {
+    state::FilterValues& v = p.filter;
+    state::ValueTexts& t = p.texts;
     setSlotColour(p, slot::Wires); // 25
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
-    t.rText = readLine(p, 12, 10, false);
+    t.rText = ui::readLine(p, 12, 10, false);
     if (t.rText.empty()) {
         p.page.printAt(11, 2, MarkerRowBlanks);
         v.R = v.RvIdeal;
@@ -71,11 +72,11 @@ bool enterDampingResistor(shell::Program& p) {
         t.rPrefix.clear();
         return true;
     }
-    enterPrefixText(p, Dialog::LC, Quantity::R, 12);
-    convertQuantity(p, Dialog::LC, Quantity::R);
+    enterPrefixText(p, state::Dialog::LC, state::Quantity::R, 12);
+    convertQuantity(p, state::Dialog::LC, state::Quantity::R);
     v.rScale = graphics::leadingNumber("1" + t.rExp);
     p.page.printAt(11, 2, MarkerRowBlanks);
-    if (!dampingResistorUsable(v, p.PI)) {
+    if (!dampingResistorUsable(v, state::PI)) {
         return false;
     }
     p.page.printAt(12, 8, formatUsing(" #####.#", v.R / v.rScale));
@@ -84,19 +85,19 @@ bool enterDampingResistor(shell::Program& p) {
 }
 
 // A refused Rv: the table row comes back over whatever was typed, and the entry starts again.
-void refuseDampingResistor(shell::Program& p) {
+void refuseDampingResistor(state::Program& p) {
     setSlotColour(p, slot::Wires); // 25
     p.page.printAt(12, 2, "  Rv =         Ω   k = kΩ             ");
     setSlotColour(p, slot::ResonanceMark); // 24
 }
 
 // "Rv kleiner wählen ?": true for "j". Leaves the foreground in slot 24.
-bool askForSmallerResistor(shell::Program& p) {
+bool askForSmallerResistor(state::Program& p) {
     p.machine.sound(BeepHz, BeepTicks);
     setSlotColour(p, slot::KeyHints); // 6
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
-    p.texts.dampAnswer = waitKeyBlinking(p, BlinkPrompt::Damping);
+    p.texts.dampAnswer = waitKeyBlinking(p, DialogPrompt::Damping);
     p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
     setSlotColour(p, slot::ResonanceMark);                            // 24
     return p.texts.dampAnswer == "j";
@@ -104,25 +105,25 @@ bool askForSmallerResistor(shell::Program& p) {
 
 // U1 behind the right-arrow glyph; 0 (an empty or non-numeric line too) abandons, and so does a
 // value the result screen could not scale.
-void enterLcU1(shell::Program& p) {
-    FilterValues& v = p.filter;
+void enterLcU1(state::Program& p) {
+    state::FilterValues& v = p.filter;
     p.page.printAt(19, 9, "      ");
     p.page.printAt(19, 9, "→");
-    v.U1 = readNumber(p, 19, 10, false);
+    v.U1 = ui::readNumber(p, 19, 10, false);
     if (v.U1 == 0.0F || !std::isfinite(17.5F * v.U1)) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     p.page.printAt(19, 8, formatUsing("  ###.# ", v.U1));
-    setDrive(v, p.PI);
+    setDrive(v, state::PI);
 }
 
 } // namespace
 
-void chooseDampingResistor(shell::Program& p, int kind) {
-    FilterValues& v = p.filter;
-    computeResonance(v, p.PI);
+void chooseDampingResistor(state::Program& p, state::FilterKind kind) {
+    state::FilterValues& v = p.filter;
+    computeResonance(v, state::PI);
     if (!resonanceUsable(v)) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     showResonance(p);
     for (;;) {
@@ -133,11 +134,11 @@ void chooseDampingResistor(shell::Program& p, int kind) {
         }
         p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
         v.fStep = scanStepHz(v.fres);
-        setNominalDrive(v, p.PI);
-        if (kind == 6) {
-            scanCutoffHighPass(v, p.PI);
+        setNominalDrive(v, state::PI);
+        if (kind == state::FilterKind::LcHighPass) {
+            scanCutoffHighPass(v, state::PI);
         } else {
-            scanCutoffLowPass(v, p.PI);
+            scanCutoffLowPass(v, state::PI);
         }
         if (!dampingTooLarge(v) || !askForSmallerResistor(p)) {
             break;

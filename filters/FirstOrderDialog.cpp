@@ -1,32 +1,28 @@
 #include "filters/FirstOrderDialog.h"
+#include "filters/FormulaSigns.h"
+#include "state/Pi.h"
+#include "ui/DrawString.h"
+#include "ui/TextRows.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "filters/Dialogs.h"
 #include "graphics/NumberFormat.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace filters {
 
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr int ResistanceRow = 13;
 constexpr int ReactiveRow = 14;
 constexpr int FrequencyRow = 15;
 constexpr int MarkerRow = 12;
 
-void writeRows(shell::Program& p, int firstRow, int column,
-               std::initializer_list<std::string_view> lines) {
-    int row = firstRow;
-    for (std::string_view line : lines) {
-        p.page.printAt(row++, column, line);
-    }
-}
-
-void writeValueTable(shell::Program& p, const FirstOrderDialog& d, bool highPass) {
+void writeValueTable(state::Program& p, const FirstOrderDialog& d, bool highPass) {
     p.page.printAt(10, 33, d.titles[highPass ? 1 : 0]);
     constexpr std::array<int, 5> Rows = {11, ResistanceRow, ReactiveRow, FrequencyRow, 17};
     for (std::size_t i = 0; i < Rows.size(); ++i) {
@@ -36,11 +32,11 @@ void writeValueTable(shell::Program& p, const FirstOrderDialog& d, bool highPass
 
 // Waits for one of the dialog's mode keys and echoes it; every other key is ignored, so no mode
 // leaves the values unset. Enter abandons.
-const Calculation& chooseCalculation(shell::Program& p, const FirstOrderDialog& d) {
+const Calculation& chooseCalculation(state::Program& p, const FirstOrderDialog& d) {
     for (;;) {
-        p.texts.modeKey = waitKeyBlinking(p, BlinkPrompt::ModeRcRl);
+        p.texts.modeKey = waitKeyBlinking(p, DialogPrompt::ModeRcRl);
         if (p.texts.modeKey == "\r") {
-            throw Abandon{};
+            throw state::Abandon{};
         }
         for (const Calculation& c : d.calculations) {
             if (p.texts.modeKey == std::string_view(&c.key, 1)) {
@@ -52,7 +48,7 @@ const Calculation& chooseCalculation(shell::Program& p, const FirstOrderDialog& 
 }
 
 // Ten characters from column 8, ending with "Ω" over the table's "Ω".
-void showResistanceBySize(shell::Program& p) {
+void showResistanceBySize(state::Program& p) {
     const float R = p.filter.R;
     std::string text;
     if (R < 1000.0F) {
@@ -67,13 +63,15 @@ void showResistanceBySize(shell::Program& p) {
 
 // The quantities the mode does not compute are typed; the computed one is converted all the
 // same, so its exponent text follows its emptied (or, for fg, kept) prefix text.
-void takeValues(shell::Program& p, const FirstOrderDialog& d, const Calculation& calc) {
-    const std::array<std::pair<Quantity, int>, 3> rows = {
-        {{Quantity::R, ResistanceRow}, {d.reactive, ReactiveRow}, {Quantity::fg, FrequencyRow}}};
+void takeValues(state::Program& p, const FirstOrderDialog& d, const Calculation& calc) {
+    const std::array<std::pair<state::Quantity, int>, 3> rows = {
+        {{state::Quantity::R, ResistanceRow},
+         {d.reactive, ReactiveRow},
+         {state::Quantity::fg, FrequencyRow}}};
     for (const auto& [q, row] : rows) {
         if (q == calc.computed) {
             convertQuantity(p, d.dialog, q);
-        } else if (q == Quantity::R && d.showsResistanceBySize) {
+        } else if (q == state::Quantity::R && d.showsResistanceBySize) {
             enterQuantity(p, d.dialog, q, row, Redisplay::None);
             showResistanceBySize(p);
         } else {
@@ -82,24 +80,24 @@ void takeValues(shell::Program& p, const FirstOrderDialog& d, const Calculation&
     }
 }
 
-void drawFormula(shell::Program& p, int colour, std::array<int, 3> ys, const FormulaLines& lines) {
+void drawFormula(state::Program& p, int colour, std::array<int, 3> ys, const FormulaLines& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         p.page.drawText(ys[i], 16, colour, 32, 1, lines[i]);
     }
 }
 
-int rowOf(Quantity q) {
-    return q == Quantity::R ? ResistanceRow : ReactiveRow;
+int rowOf(state::Quantity q) {
+    return q == state::Quantity::R ? ResistanceRow : ReactiveRow;
 }
 
-void calculate(shell::Program& p, const Calculation& calc) {
+void calculate(state::Program& p, const Calculation& calc) {
     drawFormula(p, p.colour(calc.formulaSlot), {338, 348, 358}, calc.lines);
-    const std::optional<float> value = calc.solve(p.PI, p.filter);
+    const std::optional<float> value = calc.solve(state::PI, p.filter);
     if (!value) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     fieldsOf(p, calc.computed).value = *value;
-    if (calc.computed == Quantity::fg) {
+    if (calc.computed == state::Quantity::fg) {
         // The texts of a computed fg keep what was typed last.
         p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", p.filter.fg / 1000.0F));
         checkFrequencyLimit(p);
@@ -108,17 +106,17 @@ void calculate(shell::Program& p, const Calculation& calc) {
     }
 }
 
-void eraseMarkers(shell::Program& p, const FirstOrderDialog& d) {
+void eraseMarkers(state::Program& p, const FirstOrderDialog& d) {
     p.page.printAt(MarkerRow, 2, std::string(static_cast<std::size_t>(d.markerBlanks), ' '));
 }
 
 // The root sign over "R² + Xc²" (or XL²): a short stroke down, the long one up, the bar. Its
 // DRAW colour is slot 58, the colour of the confirmation question.
-void drawOutputFormulas(shell::Program& p, const FirstOrderDialog& d, bool highPass) {
+void drawOutputFormulas(state::Program& p, const FirstOrderDialog& d, bool highPass) {
     const int colour = p.colour(slot::SecondaryText);
     const std::size_t kind = highPass ? 1 : 0;
     const auto setRootSignColour = [&p] {
-        p.draw.run(p.page, "C=", {static_cast<double>(p.colour(slot::ConfirmQuestion))});
+        ui::drawString(p, "C=", {static_cast<double>(p.colour(slot::ConfirmQuestion))});
     };
     if (d.rootSignColour == RootSignColour::BeforeU2Formula) {
         setRootSignColour();
@@ -127,14 +125,14 @@ void drawOutputFormulas(shell::Program& p, const FirstOrderDialog& d, bool highP
     if (d.rootSignColour == RootSignColour::AfterU2Formula) {
         setRootSignColour();
     }
-    p.draw.run(p.page, "BM100,404TA280R9TA70R16TA0R66");
+    ui::drawString(p, ImpedanceRootSign);
     drawFormula(p, colour, {425, 435, 445}, d.phi[kind]);
 }
 
 } // namespace
 
-void runFirstOrderDialog(shell::Program& p, const FirstOrderDialog& d, bool highPass) {
-    for (Quantity q : {Quantity::R, d.reactive}) {
+void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool highPass) {
+    for (state::Quantity q : {state::Quantity::R, d.reactive}) {
         const QuantityFields f = fieldsOf(p, q);
         f.number.clear();
         f.prefix.clear();
@@ -150,16 +148,16 @@ void runFirstOrderDialog(shell::Program& p, const FirstOrderDialog& d, bool high
 
     // Slot 7 from here on: help texts, markers, entries and displayed values.
     p.page.setColour(p.colour(slot::SecondaryText));
-    writeRows(p, 23, 35,
-              {d.modeHelp[0], d.modeHelp[1], d.modeHelp[2], d.modeHelp[3],
-               "                                 Auswahl   "});
+    ui::printRows(p, 23, 35,
+                  {d.modeHelp[0], d.modeHelp[1], d.modeHelp[2], d.modeHelp[3],
+                   "                                 Auswahl   "});
     const Calculation& calc = chooseCalculation(p, d);
-    writeRows(p, 23, 35,
-              {"         Geben Sie nun Ihre Werte ein!      ",
-               "         - zuerst den Zahlenwert, dann <─┘, ",
-               "         - dann die Dimension,    dann <─┘  ",
-               "                                            ",
-               "                                            "});
+    ui::printRows(p, 23, 35,
+                  {"         Geben Sie nun Ihre Werte ein!      ",
+                   "         - zuerst den Zahlenwert, dann <─┘, ",
+                   "         - dann die Dimension,    dann <─┘  ",
+                   "                                            ",
+                   "                                            "});
 
     takeValues(p, d, calc);
     if (d.markerErase == MarkerErase::AfterEntries) {
@@ -167,7 +165,7 @@ void runFirstOrderDialog(shell::Program& p, const FirstOrderDialog& d, bool high
     }
     const PanelBox& box = d.helpPanelClear;
     p.page.filledBox(box.x1, box.y1, box.x2, box.y2, p.colour(box.slot));
-    if (calc.computed != Quantity::fg) {
+    if (calc.computed != state::Quantity::fg) {
         checkFrequencyLimit(p);
     }
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "filters/FilterValues.h"
 #include "filters/ValueEntry.h"
-#include "shell/Program.h"
+#include "state/FilterValues.h"
+#include "state/Program.h"
 
 // The RC and RL dialogs take the same steps in the same order; a table says what they write.
 namespace filters {
@@ -17,11 +17,11 @@ using FormulaLines = std::array<std::string_view, 3>;
 // A calculation mode: its key, the quantity it computes and the formula it shows for that.
 struct Calculation {
     char key;
-    Quantity computed;
+    state::Quantity computed;
     int formulaSlot;
     FormulaLines lines; // at y = 338, 348, 358
     // Nothing when the typed values would divide by zero or overflow.
-    std::optional<float> (*solve)(float pi, const FilterValues& v);
+    std::optional<float> (*solve)(float pi, const state::FilterValues& v);
 };
 
 struct PanelBox {
@@ -32,8 +32,8 @@ enum class MarkerErase { AfterEntries, AfterCalculation };
 enum class RootSignColour { BeforeU2Formula, AfterU2Formula };
 
 struct FirstOrderDialog {
-    Dialog dialog;
-    Quantity reactive;                      // C or L, on row 14
+    state::Dialog dialog;
+    state::Quantity reactive;               // C or L, on row 14
     std::array<std::string_view, 2> titles; // low-pass, high-pass
     std::array<std::string_view, 5> table;  // rows 11, 13, 14, 15 and 17 from column 2
     std::optional<int> frameSlot;           // nothing: the title frame in the foreground colour
@@ -50,6 +50,6 @@ struct FirstOrderDialog {
 };
 
 // Returns with R, the reactive quantity, fg, U1 and their texts settled, or throws Abandon.
-void runFirstOrderDialog(shell::Program& p, const FirstOrderDialog& d, bool highPass);
+void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool highPass);
 
 } // namespace filters

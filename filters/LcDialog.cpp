@@ -6,19 +6,21 @@
 
 #include "filters/DampingResistor.h"
 #include "filters/Dialogs.h"
-#include "filters/FilterValues.h"
+#include "filters/FormulaSigns.h"
 #include "filters/ValueEntry.h"
 #include "graphics/NumberFormat.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
+#include "state/Pi.h"
+#include "ui/DrawString.h"
+#include "ui/TextRows.h"
 
 namespace filters {
 
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 using graphics::formatUsing;
-
-constexpr int HighPass = 6;
 
 bool positiveFinite(float x) {
     return std::isfinite(x) && x > 0.0F;
@@ -28,20 +30,13 @@ bool positiveFinite(float x) {
 // make the resonance divide by zero: the dialog ends as after an empty entry.
 float usableOrAbandon(float value) {
     if (!positiveFinite(value)) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     return value;
 }
 
-void setSlotColour(shell::Program& p, int slotNumber) {
+void setSlotColour(state::Program& p, int slotNumber) {
     p.page.setColour(p.colour(slotNumber));
-}
-
-void writeRows(shell::Program& p, int firstRow, int column,
-               std::span<const std::string_view> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        p.page.printAt(firstRow + static_cast<int>(i), column, rows[i]);
-    }
 }
 
 constexpr std::array<std::string_view, 8> ValueTable = {
@@ -68,83 +63,84 @@ constexpr std::array<std::string_view, 5> EntryHelp = {
     HelpBlanks,
 };
 
-void drawValueTable(shell::Program& p, int kind) {
+void drawValueTable(state::Program& p, state::FilterKind kind) {
     setSlotColour(p, slot::Wires); // 25
-    p.page.printAt(10, 33, kind == HighPass ? "LC - Hochpass" : "LC - Tiefpass");
+    p.page.printAt(10, 33,
+                   kind == state::FilterKind::LcHighPass ? "LC - Hochpass" : "LC - Tiefpass");
     p.page.box(248, 142, 365, 160, p.colour(slot::MainText)); // 4
     p.page.printAt(10, 2, "        Wert  Dimension");
-    writeRows(p, 12, 2, ValueTable);
+    ui::printRows(p, 12, 2, ValueTable);
     p.page.line(1, 310, 638, 310, p.colour(slot::MainText)); // 4
 }
 
 // "f", "l" or "c"; Enter abandons, every other key is ignored.
-std::string chooseMode(shell::Program& p) {
-    p.texts.modeKey = waitModeKey(p, BlinkPrompt::ModeLc, "flc");
+std::string chooseMode(state::Program& p) {
+    p.texts.modeKey = waitModeKey(p, DialogPrompt::ModeLc, "flc");
     if (p.texts.modeKey == "\r") {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     p.page.printAt(27, 77, p.texts.modeKey, graphics::LineEnd::No);
     return p.texts.modeKey;
 }
 
 // One of C, L and fg: asked in its two modes, otherwise only converted.
-void settleQuantity(shell::Program& p, Quantity q, int row, bool asked) {
+void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
     if (asked) {
-        enterQuantity(p, Dialog::LC, q, row, Redisplay::None);
+        enterQuantity(p, state::Dialog::LC, q, row, Redisplay::None);
         usableOrAbandon(fieldsOf(p, q).value);
     } else {
-        convertQuantity(p, Dialog::LC, q);
+        convertQuantity(p, state::Dialog::LC, q);
     }
 }
 
-void redisplayTyped(shell::Program& p, const std::string& numberText, int row) {
+void redisplayTyped(state::Program& p, const std::string& numberText, int row) {
     p.page.printAt(row, 8, formatUsing("  ###.# ", graphics::leadingNumber(numberText)));
 }
 
-void enterValues(shell::Program& p, const std::string& mode) {
-    settleQuantity(p, Quantity::C, 14, mode != "c");
+void enterValues(state::Program& p, const std::string& mode) {
+    settleQuantity(p, state::Quantity::C, 14, mode != "c");
     p.page.printAt(13, 2, "                 "); // 17
     if (mode != "c") {
         redisplayTyped(p, p.texts.cText, 14);
     }
-    settleQuantity(p, Quantity::L, 16, mode != "l");
+    settleQuantity(p, state::Quantity::L, 16, mode != "l");
     p.page.printAt(15, 2, "                "); // 16
     if (mode != "l") {
         redisplayTyped(p, p.texts.lText, 16);
     }
-    settleQuantity(p, Quantity::fg, 18, mode != "f");
+    settleQuantity(p, state::Quantity::fg, 18, mode != "f");
     p.page.printAt(17, 2, "                 "); // 17
 }
 
 // L or C from the typed resonance frequency: 1 / ((2·π·fg)² · other).
-float fromResonance(const shell::Program& p, float other) {
-    const float omega = 2.0F * p.PI * p.filter.fg;
+float fromResonance(const state::Program& p, float other) {
+    const float omega = 2.0F * state::PI * p.filter.fg;
     return usableOrAbandon(1.0F / (omega * omega * other));
 }
 
-void computeStageOne(shell::Program& p, const std::string& mode) {
-    FilterValues& v = p.filter;
+void computeStageOne(state::Program& p, const std::string& mode) {
+    state::FilterValues& v = p.filter;
     if (mode == "l") {
         v.L = fromResonance(p, v.C);
-        showComputed(p, Quantity::L, 16, "###.##", 10);
+        showComputed(p, state::Quantity::L, 16, "###.##", 10);
     } else if (mode == "c") {
         v.C = fromResonance(p, v.L);
-        showComputed(p, Quantity::C, 14);
+        showComputed(p, state::Quantity::C, 14);
     }
 }
 
-void drawFont32(shell::Program& p, double y, double x, std::string_view text) {
+void drawFont32(state::Program& p, double y, double x, std::string_view text) {
     p.page.drawText(y, x, p.colour(slot::MainText), 32, 1, text); // 4
 }
 
 // The root signs are drawn in the DRAW colour the schematic left (slot 25).
-void drawFormulas(shell::Program& p, const std::string& mode, int kind) {
+void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind kind) {
     p.page.printAt(21, 2, "Berechnungsablauf:");
     if (mode == "f") {
         drawFont32(p, 336, 8, "            1        ");
         drawFont32(p, 346, 8, "fres = ──────── =  ");
         drawFont32(p, 358, 8, "        2∙π∙  L∙C    ");
-        p.draw.run(p.page, "BM75,359TA280R9TA70R16TA0R22");
+        ui::drawString(p, ResonanceRootSign);
     } else {
         drawFont32(p, 336, 8, "                1       ");
         drawFont32(p, 346, 8, mode == "l" ? "   L = ───────────── = " : "   C = ───────────── = ");
@@ -153,13 +149,14 @@ void drawFormulas(shell::Program& p, const std::string& mode, int kind) {
     }
     drawFont32(p, 378, 24, "Rv = √2∙XL = √2∙XC =");
     drawFont32(p, 403, 24, " Z =  Rv²+(XL-Xc)² =");
-    p.draw.run(p.page, "BM49,404TA280R9TA70R16TA0R80");
+    ui::drawString(p, LcImpedanceRootSign);
     drawFont32(p, 425, 24, " I = U1/Z =   ");
-    drawFont32(p, 446, 24, kind == HighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
+    drawFont32(p, 446, 24,
+               kind == state::FilterKind::LcHighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
 }
 
-void showResults(shell::Program& p) {
-    const FilterValues& v = p.filter;
+void showResults(state::Program& p) {
+    const state::FilterValues& v = p.filter;
     p.page.printAt(18, 45, formatUsing("fg = ##.##kHz", v.fg / 1000.0F));
     p.page.printAt(18, 62, "Ug =    ");
     p.page.printAt(18, 67, formatUsing("##.##V", v.Ug));
@@ -167,26 +164,26 @@ void showResults(shell::Program& p) {
     p.page.printAt(19, 67, formatUsing("##.##V", v.Ures));
 }
 
-void drawPhaseFormula(shell::Program& p, int kind) {
+void drawPhaseFormula(state::Program& p, state::FilterKind kind) {
     drawFont32(p, 415, 316, "                          XL-Xc");
     drawFont32(p, 425, 316,
-               kind == HighPass ? "phi = +90° - arctan(───────) ="
-                                : "phi = -90° - arctan(───────) =");
+               kind == state::FilterKind::LcHighPass ? "phi = +90° - arctan(───────) ="
+                                                     : "phi = -90° - arctan(───────) =");
     drawFont32(p, 435, 316, "                            Rv ");
 }
 
 } // namespace
 
-void runLcDialog(shell::Program& p, int kind) {
-    ValueTexts& t = p.texts;
+void runLcDialog(state::Program& p, state::FilterKind kind) {
+    state::ValueTexts& t = p.texts;
     for (std::string* text : {&t.rText, &t.rPrefix, &t.cText, &t.cPrefix, &t.lText, &t.lPrefix}) {
         text->clear();
     }
     drawValueTable(p, kind);
     setSlotColour(p, slot::SecondaryText); // 7
-    writeRows(p, 23, 34, ModeHelp);
+    ui::printRows(p, 23, 34, ModeHelp);
     const std::string mode = chooseMode(p);
-    writeRows(p, 23, 34, EntryHelp);
+    ui::printRows(p, 23, 34, EntryHelp);
     enterValues(p, mode);
     computeStageOne(p, mode);
     drawFormulas(p, mode, kind);

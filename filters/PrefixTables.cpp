@@ -9,7 +9,7 @@ namespace {
 enum DialogBit : unsigned { InRc = 1U, InRl = 2U, InLc = 4U, InAll = 7U };
 
 struct Accepted {
-    Quantity q;
+    state::Quantity q;
     unsigned dialogs;
     std::string_view entry;
     PrefixRow row;
@@ -18,27 +18,27 @@ struct Accepted {
 // An empty C or L prefix abandons while it is typed; the empty L row serves the computed L,
 // whose prefix the dialog has emptied, and gives it "E0" like R.
 constexpr std::array<Accepted, 12> Table = {{
-    {Quantity::R, InAll, "", {"E0", ""}},
-    {Quantity::R, InAll, "k", {"E3", "k"}},
-    {Quantity::R, InAll, "M", {"E6", "M"}},
-    {Quantity::C, InRc | InLc, "u", {"E-6", "µ"}},
-    {Quantity::C, InRc | InLc, "n", {"E-9", "n"}},
-    {Quantity::C, InRc | InLc, "p", {"E-12", "p"}},
-    {Quantity::L, InRl | InLc, "", {"E0", ""}},
-    {Quantity::L, InRl | InLc, "u", {"E-6", "µ"}},
-    {Quantity::L, InRl, "n", {"E-9", "n"}},
-    {Quantity::L, InRl | InLc, "m", {"E-3", "m"}},
-    {Quantity::fg, InAll, "", {"E0", ""}},
-    {Quantity::fg, InAll, "k", {"E3", "k"}},
+    {state::Quantity::R, InAll, "", {"E0", ""}},
+    {state::Quantity::R, InAll, "k", {"E3", "k"}},
+    {state::Quantity::R, InAll, "M", {"E6", "M"}},
+    {state::Quantity::C, InRc | InLc, "u", {"E-6", "µ"}},
+    {state::Quantity::C, InRc | InLc, "n", {"E-9", "n"}},
+    {state::Quantity::C, InRc | InLc, "p", {"E-12", "p"}},
+    {state::Quantity::L, InRl | InLc, "", {"E0", ""}},
+    {state::Quantity::L, InRl | InLc, "u", {"E-6", "µ"}},
+    {state::Quantity::L, InRl, "n", {"E-9", "n"}},
+    {state::Quantity::L, InRl | InLc, "m", {"E-3", "m"}},
+    {state::Quantity::fg, InAll, "", {"E0", ""}},
+    {state::Quantity::fg, InAll, "k", {"E3", "k"}},
 }};
 
-unsigned bitOf(Dialog d) {
+unsigned bitOf(state::Dialog d) {
     switch (d) {
-    case Dialog::RC:
+    case state::Dialog::RC:
         return InRc;
-    case Dialog::RL:
+    case state::Dialog::RL:
         return InRl;
-    case Dialog::LC:
+    case state::Dialog::LC:
         return InLc;
     }
     return 0;
@@ -84,7 +84,7 @@ ComputedPrefix choose(const std::array<SizeRow, N>& rows, float value) {
 
 } // namespace
 
-std::optional<PrefixRow> prefixRow(Dialog d, Quantity q, std::string_view entry) {
+std::optional<PrefixRow> prefixRow(state::Dialog d, state::Quantity q, std::string_view entry) {
     for (const Accepted& a : Table) {
         if (a.q == q && (a.dialogs & bitOf(d)) != 0 && a.entry == entry) {
             return a.row;
@@ -93,15 +93,15 @@ std::optional<PrefixRow> prefixRow(Dialog d, Quantity q, std::string_view entry)
     return std::nullopt;
 }
 
-ComputedPrefix computedPrefix(Quantity q, float value) {
+ComputedPrefix computedPrefix(state::Quantity q, float value) {
     switch (q) {
-    case Quantity::C:
+    case state::Quantity::C:
         return choose(CRows, value);
-    case Quantity::R:
+    case state::Quantity::R:
         return choose(RRows, value);
-    case Quantity::L:
+    case state::Quantity::L:
         return choose(LRows, value);
-    case Quantity::fg:
+    case state::Quantity::fg:
         break;
     }
     return {};

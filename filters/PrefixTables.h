@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "filters/ValueEntry.h"
+#include "state/FilterValues.h"
 
 namespace filters {
 
@@ -14,13 +14,13 @@ struct PrefixRow {
 };
 
 // The row for an entry text, compared whole and case-sensitive; nothing for an unlisted one.
-std::optional<PrefixRow> prefixRow(Dialog d, Quantity q, std::string_view entry);
+std::optional<PrefixRow> prefixRow(state::Dialog d, state::Quantity q, std::string_view entry);
 
 // Display divisor and prefix of a computed C, R or L, chosen by its size.
 struct ComputedPrefix {
     float divisor = 1.0F;
     std::string_view prefix;
 };
-ComputedPrefix computedPrefix(Quantity q, float value);
+ComputedPrefix computedPrefix(state::Quantity q, float value);
 
 } // namespace filters

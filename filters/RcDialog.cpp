@@ -1,17 +1,17 @@
 #include "filters/Dialogs.h"
 #include "filters/FirstOrderDialog.h"
 #include "filters/Solvers.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace filters {
 
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr FirstOrderDialog Rc = {
-    .dialog = Dialog::RC,
-    .reactive = Quantity::C,
+    .dialog = state::Dialog::RC,
+    .reactive = state::Quantity::C,
     .titles = {"RC - Tiefpass", "RC - Hochpass"},
     .table = {"        Wert  Dimension", "  R  =         Ω   k = kΩ   M = MΩ",
               "  C  =         F   u = µF   n = nF  p = pF",
@@ -24,20 +24,20 @@ constexpr FirstOrderDialog Rc = {
                  "- C und fg vorgeben, daraus R berechnen  = r"},
     .calculations = {{
         {'f',
-         Quantity::fg,
+         state::Quantity::fg,
          slot::SecondaryText,
          {"         1        ", "fg = ───────── =  ", "      2∙π∙R∙C     "},
-         [](float pi, const FilterValues& v) { return rcCutoff(pi, v.R, v.C); }},
+         [](float pi, const state::FilterValues& v) { return rcCutoff(pi, v.R, v.C); }},
         {'c',
-         Quantity::C,
+         state::Quantity::C,
          slot::SecondaryText,
          {"         1        ", " C = ───────── =  ", "      2∙π∙R∙fg    "},
-         [](float pi, const FilterValues& v) { return rcCapacitance(pi, v.R, v.fg); }},
+         [](float pi, const state::FilterValues& v) { return rcCapacitance(pi, v.R, v.fg); }},
         {'r',
-         Quantity::R,
+         state::Quantity::R,
          slot::SecondaryText,
          {"         1        ", " R = ───────── =  ", "      2∙π∙fg∙C    "},
-         [](float pi, const FilterValues& v) { return rcResistance(pi, v.fg, v.C); }},
+         [](float pi, const state::FilterValues& v) { return rcResistance(pi, v.fg, v.C); }},
     }},
     .showsResistanceBySize = false,
     .helpPanelClear = {272, 353, 632, 432, slot::Background}, // 5
@@ -54,8 +54,8 @@ constexpr FirstOrderDialog Rc = {
 
 } // namespace
 
-void runRcDialog(shell::Program& p, int kind) {
-    runFirstOrderDialog(p, Rc, kind == 2);
+void runRcDialog(state::Program& p, state::FilterKind kind) {
+    runFirstOrderDialog(p, Rc, state::isHighPass(kind));
 }
 
 } // namespace filters

@@ -1,17 +1,17 @@
 #include "filters/Dialogs.h"
 #include "filters/FirstOrderDialog.h"
 #include "filters/Solvers.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace filters {
 
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr FirstOrderDialog Rl = {
-    .dialog = Dialog::RL,
-    .reactive = Quantity::L,
+    .dialog = state::Dialog::RL,
+    .reactive = state::Quantity::L,
     .titles = {"RL - Tiefpass", "RL - Hochpass"},
     .table = {"        Wert  Dimension", "  R  =         Ω   k = kΩ   M = MΩ",
               "  L  =         H   u = µH   m = mH", "  fg =         Hz  k = kHz  (nicht MHz)",
@@ -24,20 +24,20 @@ constexpr FirstOrderDialog Rl = {
                  "- L und fg vorgeben, daraus R berechnen  = r"},
     .calculations = {{
         {'f',
-         Quantity::fg,
+         state::Quantity::fg,
          slot::SecondaryText, // 7
          {"        R       ", "fg = ─────── =  ", "      2∙π∙L     "},
-         [](float pi, const FilterValues& v) { return rlCutoff(pi, v.R, v.L); }},
+         [](float pi, const state::FilterValues& v) { return rlCutoff(pi, v.R, v.L); }},
         {'l',
-         Quantity::L,
+         state::Quantity::L,
          slot::MainText, // 4
          {"        R       ", " L = ──────── = ", "      2∙π∙fg    "},
-         [](float pi, const FilterValues& v) { return rlInductance(pi, v.R, v.fg); }},
+         [](float pi, const state::FilterValues& v) { return rlInductance(pi, v.R, v.fg); }},
         {'r',
-         Quantity::R,
+         state::Quantity::R,
          slot::MainText, // 4
          {"                  ", " R = 2∙π∙fg∙L  =  ", "                  "},
-         [](float pi, const FilterValues& v) { return rlResistance(pi, v.L, v.fg); }},
+         [](float pi, const state::FilterValues& v) { return rlResistance(pi, v.L, v.fg); }},
     }},
     .showsResistanceBySize = true,
     .helpPanelClear = {262, 353, 638, 432, slot::ResultBackground}, // 35
@@ -54,8 +54,8 @@ constexpr FirstOrderDialog Rl = {
 
 } // namespace
 
-void runRlDialog(shell::Program& p, int kind) {
-    runFirstOrderDialog(p, Rl, kind == 4);
+void runRlDialog(state::Program& p, state::FilterKind kind) {
+    runFirstOrderDialog(p, Rl, state::isHighPass(kind));
 }
 
 } // namespace filters

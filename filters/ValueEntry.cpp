@@ -3,58 +3,58 @@
 #include <cmath>
 #include <string>
 
-#include "filters/FilterValues.h"
 #include "filters/PrefixTables.h"
 #include "graphics/NumberFormat.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
 
 namespace filters {
 
 namespace {
 
-int numberColumn(Dialog d) {
-    return d == Dialog::LC ? 12 : 11;
+int numberColumn(state::Dialog d) {
+    return d == state::Dialog::LC ? 12 : 11;
 }
 
 // The RC and RL tables stand on consecutive rows, so their markers all go on row 12, above the
 // first of them; the LC table leaves a free row above every entry.
-int markerRow(Dialog d, int row) {
-    return d == Dialog::LC ? row - 1 : 12;
+int markerRow(state::Dialog d, int row) {
+    return d == state::Dialog::LC ? row - 1 : 12;
 }
 
-Marker numberMarker(Dialog d, Quantity q) {
-    if (d != Dialog::LC) {
+Marker numberMarker(state::Dialog d, state::Quantity q) {
+    if (d != state::Dialog::LC) {
         return Marker::NumberRcRl;
     }
     switch (q) {
-    case Quantity::C:
+    case state::Quantity::C:
         return Marker::NumberLcC;
-    case Quantity::R:
+    case state::Quantity::R:
         return Marker::NumberLcRv;
-    case Quantity::L:
-    case Quantity::fg:
+    case state::Quantity::L:
+    case state::Quantity::fg:
         break;
     }
     return Marker::NumberLcLf;
 }
 
-void writeMarker(shell::Program& p, int row, Marker m) {
+void writeMarker(state::Program& p, int row, Marker m) {
     p.page.printAt(row, 2, markerText(m));
 }
 
 } // namespace
 
-QuantityFields fieldsOf(shell::Program& p, Quantity q) {
-    ValueTexts& t = p.texts;
-    FilterValues& v = p.filter;
+QuantityFields fieldsOf(state::Program& p, state::Quantity q) {
+    state::ValueTexts& t = p.texts;
+    state::FilterValues& v = p.filter;
     switch (q) {
-    case Quantity::R:
+    case state::Quantity::R:
         return {t.rText, t.rPrefix, t.rExp, t.rEntry, v.R};
-    case Quantity::C:
+    case state::Quantity::C:
         return {t.cText, t.cPrefix, t.cExp, t.cEntry, v.C};
-    case Quantity::L:
+    case state::Quantity::L:
         return {t.lText, t.lPrefix, t.lExp, t.lEntry, v.L};
-    case Quantity::fg:
+    case state::Quantity::fg:
         break;
     }
     return {t.fText, t.fPrefix, t.fExp, t.fEntry, v.fg};
@@ -79,25 +79,25 @@ std::string_view markerText(Marker m) {
     return "        \x19";
 }
 
-void enterNumberText(shell::Program& p, Dialog d, Quantity q, int row) {
+void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
-    std::string text = readLine(p, row, numberColumn(d) - 2, true);
+    std::string text = ui::readLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     fieldsOf(p, q).number = std::move(text);
 }
 
-void enterPrefixText(shell::Program& p, Dialog d, Quantity q, int row) {
+void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
     writeMarker(p, markerRow(d, row), Marker::Unit);
-    std::string text = readLine(p, row, 16, false);
-    if (text.empty() && (q == Quantity::C || q == Quantity::L)) {
-        throw Abandon{};
+    std::string text = ui::readLine(p, row, 16, false);
+    if (text.empty() && (q == state::Quantity::C || q == state::Quantity::L)) {
+        throw state::Abandon{};
     }
     fieldsOf(p, q).prefix = std::move(text);
 }
 
-void convertQuantity(shell::Program& p, Dialog d, Quantity q) {
+void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
     const QuantityFields f = fieldsOf(p, q);
     if (const auto row = prefixRow(d, q, f.prefix)) {
         f.exponent = row->exponent;
@@ -107,13 +107,13 @@ void convertQuantity(shell::Program& p, Dialog d, Quantity q) {
     f.value = graphics::leadingNumber(f.combined);
 }
 
-void redisplayEntered(shell::Program& p, Quantity q, int row) {
-    const std::string_view format = q == Quantity::fg ? " ####.# " : "  ###.# ";
+void redisplayEntered(state::Program& p, state::Quantity q, int row) {
+    const std::string_view format = q == state::Quantity::fg ? " ####.# " : "  ###.# ";
     p.page.printAt(row, 8,
                    graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
 }
 
-void enterQuantity(shell::Program& p, Dialog d, Quantity q, int row, Redisplay r) {
+void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, int row, Redisplay r) {
     enterNumberText(p, d, q, row);
     enterPrefixText(p, d, q, row);
     convertQuantity(p, d, q);
@@ -122,30 +122,31 @@ void enterQuantity(shell::Program& p, Dialog d, Quantity q, int row, Redisplay r
     }
 }
 
-void showComputed(shell::Program& p, Quantity q, int row) {
+void showComputed(state::Program& p, state::Quantity q, int row) {
     showComputed(p, q, row, "###.###", 9);
 }
 
-void showComputed(shell::Program& p, Quantity q, int row, std::string_view format, int column) {
+void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
+                  int column) {
     const QuantityFields f = fieldsOf(p, q);
     const ComputedPrefix chosen = computedPrefix(q, f.value);
     const float shown = f.value / chosen.divisor;
     // A computed C beyond about 3.4E32 F has no number of µF in single precision: the texts
     // would keep an "Inf" for the result screen. The dialog ends as after an empty entry.
     if (!std::isfinite(shown)) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     switch (q) {
-    case Quantity::C:
+    case state::Quantity::C:
         p.filter.cScale = chosen.divisor;
         break;
-    case Quantity::R:
+    case state::Quantity::R:
         p.filter.rScale = chosen.divisor;
         break;
-    case Quantity::L:
+    case state::Quantity::L:
         p.filter.lScale = chosen.divisor;
         break;
-    case Quantity::fg:
+    case state::Quantity::fg:
         break;
     }
     f.number = graphics::numberText(shown);
@@ -154,13 +155,13 @@ void showComputed(shell::Program& p, Quantity q, int row, std::string_view forma
     p.page.printAt(row, 16, f.prefix);
 }
 
-void enterU1(shell::Program& p) {
+void enterU1(state::Program& p) {
     writeMarker(p, 16, Marker::U1);
-    const float u1 = readNumber(p, 17, 10, true);
+    const float u1 = ui::readNumber(p, 17, 10, true);
     p.filter.U1 = u1;
     // An overflowing line ("1E39") would leave the result screen nothing to scale.
     if (u1 == 0.0F || !std::isfinite(17.5F * u1)) {
-        throw Abandon{};
+        throw state::Abandon{};
     }
     p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));
     p.page.printAt(16, 2, "                   ");

@@ -3,12 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Program.h"
+#include "state/Program.h"
+#include "ui/LineInput.h"
 
 namespace filters {
-
-enum class Dialog { RC, RL, LC };
-enum class Quantity { R, C, L, fg };
 
 // The four texts and the value the dialogs keep for one quantity.
 struct QuantityFields {
@@ -18,15 +16,7 @@ struct QuantityFields {
     std::string& combined; // number + exponent
     float& value;          // base units
 };
-QuantityFields fieldsOf(shell::Program& p, Quantity q);
-
-// Line input at (row, col) with echo in the current foreground colour and an underscore cursor;
-// "? " first when asked. Backspace/Left remove, Escape clears, Enter ends, at most 255
-// characters. The text is cut at the first comma after leading blanks, or taken between double
-// quotes. Afterwards the text cursor stands at the start of the next row.
-std::string readLine(shell::Program& p, int row, int col, bool questionMark);
-// The same line input; leadingNumber of the line, so an empty or non-numeric line gives 0.
-float readNumber(shell::Program& p, int row, int col, bool questionMark);
+QuantityFields fieldsOf(state::Program& p, state::Quantity q);
 
 // The down-arrow segments written at column 2 above an entry row.
 enum class Marker { NumberRcRl, Unit, U1, NumberLcC, NumberLcLf, NumberLcRv };
@@ -34,35 +24,36 @@ std::string_view markerText(Marker m);
 
 // Steps of the two-step entry, for dialogs whose layout differs from the common one.
 // Marker, number text (abandons on an empty one); stores it as the quantity's number text.
-void enterNumberText(shell::Program& p, Dialog d, Quantity q, int row);
+void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row);
 // Unit marker, prefix text (abandons on an empty C or L prefix); stores it as typed.
-void enterPrefixText(shell::Program& p, Dialog d, Quantity q, int row);
+void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, int row);
 // Exponent text from the current prefix text (unlisted: unchanged; "u" stored as "µ"), combined
 // text and value. Runs for the computed quantity as well, whose value the calculation replaces.
-void convertQuantity(shell::Program& p, Dialog d, Quantity q);
+void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q);
 // printAt(row, 8, the number in "  ###.# " (" ####.# " for fg)).
-void redisplayEntered(shell::Program& p, Quantity q, int row);
+void redisplayEntered(state::Program& p, state::Quantity q, int row);
 
 enum class Redisplay { Standard, None };
 // The whole entry of an asked quantity: number, prefix, conversion, re-display.
-void enterQuantity(shell::Program& p, Dialog d, Quantity q, int row,
+void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, int row,
                    Redisplay r = Redisplay::Standard);
 
 // A computed C, R or L with the prefix chosen by its size: number and prefix texts, scale,
 // "###.###" at (row, 9) and the prefix at (row, 16). Abandons when the number over its divisor
 // overflows.
-void showComputed(shell::Program& p, Quantity q, int row);
+void showComputed(state::Program& p, state::Quantity q, int row);
 // The same with another number format and column (the LC dialog's L).
-void showComputed(shell::Program& p, Quantity q, int row, std::string_view format, int column);
+void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
+                  int column);
 
 // U1 of the RC and RL dialogs (abandons on 0); sets u1Px.
-void enterU1(shell::Program& p);
+void enterU1(state::Program& p);
 
-enum class BlinkPrompt { ModeRcRl, ModeLc, Confirm, Damping };
+enum class DialogPrompt { ModeRcRl, ModeLc, Confirm, Damping };
 // Waits for one key while a question mark blinks at the prompt's place; returns the key.
-std::string waitKeyBlinking(shell::Program& p, BlinkPrompt prompt);
+std::string waitKeyBlinking(state::Program& p, DialogPrompt prompt);
 // The calculation-mode prompt: waits until one of `modes` or Enter comes and returns it, so no
 // mode can leave the values of the result screen unset.
-std::string waitModeKey(shell::Program& p, BlinkPrompt prompt, std::string_view modes);
+std::string waitModeKey(state::Program& p, DialogPrompt prompt, std::string_view modes);
 
 } // namespace filters

@@ -6,9 +6,9 @@
 namespace results {
 namespace {
 
-using shell::slot::PhaseScaleText;
-using shell::slot::ResultBackground;
-using shell::slot::ResultFrame;
+using state::slot::PhaseScaleText;
+using state::slot::ResultBackground;
+using state::slot::ResultFrame;
 
 constexpr std::uint16_t Dotted = 0xAAAA;
 constexpr double Left = 20;
@@ -84,20 +84,16 @@ float voltsToY(float volts) {
     return amplitudeToY(17.5F * volts);
 }
 
-float phaseToY(int kind, float degrees) {
-    const float pixelsPerStep = isLcKind(kind) ? 6.0F : 12.0F;
+float phaseToY(state::FilterKind kind, float degrees) {
+    const float pixelsPerStep = state::isLcKind(kind) ? 6.0F : 12.0F;
     return 391.0F - pixelsPerStep * degrees / 15.0F;
-}
-
-bool isLcKind(int kind) {
-    return kind == 5 || kind == 6;
 }
 
 bool cutoffInLeftHalf(float fg) {
     return fg <= 1000.0F;
 }
 
-void drawBodeFrame(shell::Program& p, int kind) {
+void drawBodeFrame(state::Program& p, state::FilterKind kind) {
     graphics::Page& page = p.page;
     page.clearScreen();
     page.setColour(p.colour(ResultFrame), p.colour(ResultBackground));
@@ -120,7 +116,7 @@ void drawBodeFrame(shell::Program& p, int kind) {
     const double captionX = cutoffInLeftHalf(p.filter.fg) ? 465 : 25;
     page.drawText(442, captionX, p.colour(PhaseScaleText), 32, 1, "Φ=Phasenverschiebung U2/U1");
 
-    if (isLcKind(kind)) {
+    if (state::isLcKind(kind)) {
         for (const PixelText& t : HalfTurnScale) {
             page.drawText(t.y, t.x, p.colour(PhaseScaleText), 32, 1, t.text);
         }

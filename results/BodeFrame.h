@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace results {
 
@@ -11,9 +11,7 @@ float frequencyToX(float f);
 float amplitudeToY(float amplitudePx);
 float voltsToY(float volts);
 // Phase diagram, zero at y = 391: 12 px per 15 degrees for RC and RL, 6 px for LC.
-float phaseToY(int kind, float degrees);
-
-bool isLcKind(int kind);
+float phaseToY(state::FilterKind kind, float degrees);
 
 // A cut-off of at most 1000 Hz puts the fg mark into the left half of the diagrams, so the
 // caption and the schematic go to the right half.
@@ -21,6 +19,6 @@ bool cutoffInLeftHalf(float fg);
 
 // Clears the page and draws both frames, their dotted grids and scale texts. Leaves the
 // foreground at colour slot 27 and the background at colour slot 35.
-void drawBodeFrame(shell::Program& p, int kind);
+void drawBodeFrame(state::Program& p, state::FilterKind kind);
 
 } // namespace results

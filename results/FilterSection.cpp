@@ -8,20 +8,20 @@
 namespace results {
 namespace {
 
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 // The schematic beside the dialog's value table; LC stands higher for its taller table.
-SchematicPlacement dialogPlacement(int kind) {
-    if (isLcKind(kind)) {
-        return SchematicPlacement{360, 162, 14, 50};
+state::SchematicPlacement dialogPlacement(state::FilterKind kind) {
+    if (state::isLcKind(kind)) {
+        return state::SchematicPlacement{360, 162, 14, 50};
     }
-    return SchematicPlacement{360, 178, 15, 50};
+    return state::SchematicPlacement{360, 178, 15, 50};
 }
 
-void runDialog(shell::Program& p, int kind) {
-    if (kind <= 2) {
+void runDialog(state::Program& p, state::FilterKind kind) {
+    if (state::isRcKind(kind)) {
         filters::runRcDialog(p, kind);
-    } else if (kind <= 4) {
+    } else if (state::isRlKind(kind)) {
         filters::runRlDialog(p, kind);
     } else {
         filters::runLcDialog(p, kind);
@@ -30,10 +30,7 @@ void runDialog(shell::Program& p, int kind) {
 
 } // namespace
 
-shell::MenuEntry runFilterSection(shell::Program& p, int kind) {
-    if (kind < 1 || kind > 6) {
-        return shell::MenuEntry::Resume;
-    }
+state::MenuEntry runFilterSection(state::Program& p, state::FilterKind kind) {
     // Until the menu arms them again, function and cursor keys do nothing.
     p.machine.disarmKeyTraps();
     p.page.setColour(p.colour(slot::MainText), p.colour(slot::Background));
@@ -43,11 +40,11 @@ shell::MenuEntry runFilterSection(shell::Program& p, int kind) {
     try {
         runDialog(p, kind);
         filters::confirmValues(p);
-    } catch (const filters::Abandon&) {
-        return shell::MenuEntry::Resume;
+    } catch (const state::Abandon&) {
+        return state::MenuEntry::Resume;
     }
     showResultScreen(p, kind);
-    return shell::MenuEntry::Full;
+    return state::MenuEntry::Full;
 }
 
 } // namespace results

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-
-#include "filters/FilterValues.h"
-#include "shell/Program.h"
+#include "state/FilterValues.h"
+#include "state/Program.h"
 
 namespace results {
 
@@ -17,17 +15,15 @@ struct ResponsePoint {
     float phaseY = 0;
 };
 
-// The complex voltage divider of filter kind 1 to 6 at f Hz, in single precision and in the order
-// the formulas are written (2 * pi first), so the curves match the values the dialogs showed.
-ResponsePoint responseAt(int kind, float f, const filters::FilterValues& values, float PI);
+// A filter's response at f Hz for the values of the dialog (U1 in pixels), placed on the result
+// axes.
+ResponsePoint responseAt(state::FilterKind kind, float f, const state::FilterValues& values);
 
-// Five decades from 10 Hz, 181 points each in steps of a twentieth of the decade's start; the
-// boundaries 100 Hz, 1 kHz, 10 kHz and 100 kHz come twice.
-inline constexpr int SweepPoints = 5 * 181;
-std::array<float, SweepPoints> sweepFrequencies();
+// The result screen sweeps five decades, 10 Hz to 1 MHz; points past the page are left out.
+inline constexpr int SweepDecades = 5;
 
 // Plots both curves point by point (amplitude in colour slot 12, phase in slot 16), so they grow
 // together from left to right. Points off the page or not finite are left out.
-void drawResponseCurves(shell::Program& p, int kind);
+void drawResponseCurves(state::Program& p, state::FilterKind kind);
 
 } // namespace results

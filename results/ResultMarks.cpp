@@ -13,8 +13,8 @@
 namespace results {
 namespace {
 
-using filters::ValueTexts;
-namespace slot = shell::slot;
+using state::ValueTexts;
+namespace slot = state::slot;
 
 // The menu's numbered boxes lend their slot to the Ug line and label.
 constexpr int UgMark = 8;
@@ -82,8 +82,8 @@ constexpr SummaryRow SummaryRows[] = {
     {4, " LC-Hochpass: Rv = ", 3, {LcPieces[0], LcPieces[1], LcPieces[2]}},
 };
 
-const SummaryRow& summaryRow(int kind) {
-    return SummaryRows[graphics::truncClamped(kind, 1, 6) - 1];
+const SummaryRow& summaryRow(state::FilterKind kind) {
+    return SummaryRows[static_cast<std::size_t>(state::menuNumber(kind) - 1)];
 }
 
 // "fg = 1591 Hz": the value rounded down, printed as a number between single blanks.
@@ -93,12 +93,12 @@ std::string markLabel(const char* name, float hertz) {
 
 } // namespace
 
-ResultPlacement resultPlacement(int kind, float fg) {
+ResultPlacement resultPlacement(state::FilterKind kind, float fg) {
     const bool right = cutoffInLeftHalf(fg);
     ResultPlacement r;
     r.placement.originY = 178;
     r.placement.labelRow = 15;
-    if (isLcKind(kind)) {
+    if (state::isLcKind(kind)) {
         r.placement.originX = right ? 408 : -11;
         r.placement.labelColumn = right ? 56 : 4;
         r.panelLeft = right ? 437 : 21;
@@ -111,11 +111,11 @@ ResultPlacement resultPlacement(int kind, float fg) {
     return r;
 }
 
-int summaryColumn(int kind) {
+int summaryColumn(state::FilterKind kind) {
     return summaryRow(kind).column;
 }
 
-std::string summaryLine(int kind, const ValueTexts& texts, float U1) {
+std::string summaryLine(state::FilterKind kind, const ValueTexts& texts, float U1) {
     const SummaryRow& row = summaryRow(kind);
     std::string line = row.head;
     for (int i = 0; i < row.quantityCount; ++i) {
@@ -139,7 +139,7 @@ int ugLabelRow(float ugPx) {
     return 20 - graphics::floorClamped(rowsAbove, -9, 19);
 }
 
-void drawResultSummary(shell::Program& p, int kind) {
+void drawResultSummary(state::Program& p, state::FilterKind kind) {
     graphics::Page& page = p.page;
     page.setColour(p.colour(slot::Wires));
     const ResultPlacement r = resultPlacement(kind, p.filter.fg);
@@ -152,9 +152,9 @@ void drawResultSummary(shell::Program& p, int kind) {
     page.printAt(1, line.column, line.text);
 }
 
-void drawResultMarks(shell::Program& p, int kind) {
+void drawResultMarks(state::Program& p, state::FilterKind kind) {
     graphics::Page& page = p.page;
-    filters::FilterValues& v = p.filter;
+    state::FilterValues& v = p.filter;
 
     const float fgX = frequencyToX(v.fg);
     page.line(fgX, 17, fgX, 463, p.colour(slot::CutoffMark), Dashed);
@@ -175,7 +175,7 @@ void drawResultMarks(shell::Program& p, int kind) {
     const FittedLine ugValue = fitIntoRow(74, graphics::formatUsing("##.##", v.Ug));
     page.printAt(row, ugValue.column, ugValue.text);
 
-    if (isLcKind(kind)) {
+    if (state::isLcKind(kind)) {
         const float frX = frequencyToX(v.fres);
         page.line(frX, 18, frX, 462, p.colour(slot::ResonanceMark), Dotted);
         page.setColour(p.colour(slot::ResonanceMark));

@@ -7,7 +7,7 @@
 namespace results {
 namespace {
 
-void playJingle(shell::Program& p) {
+void playJingle(state::Program& p) {
     p.machine.sound(p.tones.C5, 3);
     p.machine.sound(p.tones.G5, 3);
     p.machine.sound(p.tones.C5, 3);
@@ -16,7 +16,7 @@ void playJingle(shell::Program& p) {
 
 // Any key ends the screen, also one typed while the curves were drawn; none of them is kept.
 // Trapped keys never reach the buffer, so they cannot end it.
-void waitForAnyKey(shell::Program& p) {
+void waitForAnyKey(state::Program& p) {
     while (!p.machine.keyAvailable()) {
     }
     while (!p.machine.readKey().empty()) {
@@ -25,7 +25,7 @@ void waitForAnyKey(shell::Program& p) {
 
 } // namespace
 
-void showResultScreen(shell::Program& p, int kind) {
+void showResultScreen(state::Program& p, state::FilterKind kind) {
     drawBodeFrame(p, kind);
     drawResultSummary(p, kind);
     drawResponseCurves(p, kind);

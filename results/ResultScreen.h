@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace results {
 
 // The result screen of filter kind 1 to 6 over the values the dialog settled: frame, schematic
 // and summary, curves, marks, the jingle; returns once a key has been pressed, with every waiting
 // key discarded.
-void showResultScreen(shell::Program& p, int kind);
+void showResultScreen(state::Program& p, state::FilterKind kind);
 
 } // namespace results

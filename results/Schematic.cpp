@@ -1,10 +1,11 @@
 #include "results/Schematic.h"
+#include "ui/DrawString.h"
 
 #include <cstddef>
 
 #include "graphics/SafeRound.h"
 #include "results/SchematicKinds.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 
 namespace results {
 
@@ -21,8 +22,9 @@ constexpr double CellLimit = 1000.0;
 
 } // namespace
 
-void drawSchematic(shell::Program& p, int kind) {
-    if (kind < 1 || kind > static_cast<int>(schematic::Kinds.size())) {
+void drawSchematic(state::Program& p, state::FilterKind kind) {
+    if (state::menuNumber(kind) < 1 ||
+        state::menuNumber(kind) > static_cast<int>(schematic::Kinds.size())) {
         return;
     }
     const auto& placement = p.placement;
@@ -32,11 +34,12 @@ void drawSchematic(shell::Program& p, int kind) {
         !graphics::roundHalfEven(placement.originY, OriginLimit) || !labelRow || !labelColumn) {
         return;
     }
-    const schematic::Kind& k = schematic::Kinds[static_cast<std::size_t>(kind - 1)];
+    const schematic::Kind& k =
+        schematic::Kinds[static_cast<std::size_t>(state::menuNumber(kind) - 1)];
     const double ox = placement.originX;
     const double oy = placement.originY;
     graphics::Page& page = p.page;
-    const int wires = p.colour(shell::slot::Wires);
+    const int wires = p.colour(state::slot::Wires);
 
     // One step: a key handler must not move the pen between the terminal and the wires that
     // start from it, nor change the foreground colour halfway through.
@@ -44,10 +47,10 @@ void drawSchematic(shell::Program& p, int kind) {
 
     // The DRAW strings start from the pen the upper input terminal leaves at its centre.
     page.circle(ox + InputX, oy + UpperY, TerminalRadius);
-    p.draw.run(page, "C=", {static_cast<double>(wires)});
-    p.draw.run(page, k.upperWire);
-    p.draw.run(page, k.shunt);
-    p.draw.run(page, k.lowerWire);
+    ui::drawString(p, "C=", {static_cast<double>(wires)});
+    ui::drawString(p, k.upperWire);
+    ui::drawString(p, k.shunt);
+    ui::drawString(p, k.lowerWire);
 
     page.circle(ox + InputX, oy + LowerY, TerminalRadius);
     page.circle(ox + k.outputX, oy + UpperY, TerminalRadius);

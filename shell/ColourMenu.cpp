@@ -5,9 +5,9 @@
 
 #include "graphics/Cp437.h"
 #include "platform/Keys.h"
-#include "shell/BlinkPrompt.h"
 #include "shell/ColourSchemes.h"
-#include "shell/EnterArrow.h"
+#include "ui/BlinkCycle.h"
+#include "ui/EnterArrow.h"
 
 namespace shell {
 namespace {
@@ -49,33 +49,34 @@ std::optional<ColourScheme> schemeOfKey(const platform::KeyCode& key) {
     return std::nullopt;
 }
 
-void clearPanel(Program& p) {
-    p.page.filledBox(1, 344, 638, 462, p.colour(slot::Background));
+void clearPanel(state::Program& p) {
+    p.page.filledBox(1, 344, 638, 462, p.colour(state::slot::Background));
 }
 
 } // namespace
 
-MenuEntry showColourMenu(Program& p) {
+state::MenuEntry showColourMenu(state::Program& p) {
     auto& page = p.page;
     clearPanel(p);
-    const int text = p.colour(slot::MainText);
+    const int text = p.colour(state::slot::MainText);
     for (const SchemeChoice& c : Choices) {
         page.drawText(c.y, 30, text, Font, Mode, c.description);
     }
     for (const SchemeChoice& c : Choices) {
         page.drawText(c.y, 470, text, Font, Mode, c.key);
     }
-    drawEnterArrow(p, 360, 558, text);
+    ui::drawEnterArrow(p, 360, 558, text);
     page.line(0, 463, 639, 463, text);
 
-    p.colourMenuKey = blinkPixelPrompt(p, 390, 560, slot::Question, slot::KeyHints);
+    p.colourMenuKey = ui::blinkUntilKey(
+        p, ui::questionMarkCycle(390, 560, state::slot::Question, state::slot::KeyHints));
     // The key is a code page 437 code (a typed "ä" is 132), not text in the source's encoding.
     page.printAt(27, 73, graphics::cp437ToUtf8(p.colourMenuKey), graphics::LineEnd::No);
     if (const auto scheme = schemeOfKey(p.colourMenuKey)) {
         applyColourScheme(p, *scheme);
     }
     clearPanel(p);
-    return MenuEntry::Full;
+    return state::MenuEntry::Full;
 }
 
 } // namespace shell

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace shell {
 
 // The colour selection over the menu's text panel; one key, then the whole menu anew.
-MenuEntry showColourMenu(Program& p);
+state::MenuEntry showColourMenu(state::Program& p);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace shell {
 
@@ -15,6 +15,6 @@ enum class ColourScheme {
 };
 
 // Sets every slot the program shows to the scheme's value. Draws nothing.
-void applyColourScheme(Program& p, ColourScheme scheme);
+void applyColourScheme(state::Program& p, ColourScheme scheme);
 
 } // namespace shell

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace shell {
 
 // The question whether to leave, with its signals: Leave, or Full after "n".
-MenuEntry confirmExit(Program& p);
+state::MenuEntry confirmExit(state::Program& p);
 
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "shell/MainMenu.h"
+#include "ui/NumberBadge.h"
 
 #include <array>
 #include <string>
@@ -17,21 +18,21 @@ constexpr int Mode = 1;
 // Glyph 13 is a circled R in font 31.
 constexpr std::string_view RegisteredSign = "\x0d";
 
-void drawHeader(Program& p) {
+void drawHeader(state::Program& p) {
     auto& page = p.page;
     page.clearScreen();
-    page.filledBox(0, 0, 639, 16, p.colour(slot::TitleBar));
-    page.filledBox(0, 463, 639, 479, p.colour(slot::BottomBar));
-    page.drawText(3, 35, p.colour(slot::TitleText), Font, Mode,
+    page.filledBox(0, 0, 639, 16, p.colour(state::slot::TitleBar));
+    page.filledBox(0, 463, 639, 479, p.colour(state::slot::BottomBar));
+    page.drawText(3, 35, p.colour(state::slot::TitleText), Font, Mode,
                   " >>>>> Durchlasskurven (Bodediagramme) von RC/RL/LC - Hoch- und Tiefpässen "
                   "<<<<< ");
 
-    const int text = p.colour(slot::MainText);
+    const int text = p.colour(state::slot::MainText);
     page.drawText(466, 220, text, Font, Mode, "ein »Velmarquist  «- Programm");
     page.drawText(466, 328, text, Font, Mode, RegisteredSign);
     page.drawText(466, 555, text, Font, Mode, p.versionText);
 
-    page.setColour(text, p.colour(slot::Background));
+    page.setColour(text, p.colour(state::slot::Background));
     page.box(0, 0, 639, 479);
     page.line(0, 16, 639, 16, text);
     page.line(0, 463, 639, 463, text);
@@ -45,8 +46,8 @@ void drawHeader(Program& p) {
         page.drawText(y, 160, text, Font, Mode, "=  " + std::to_string(i + 1));
     }
 
-    const int hints = p.colour(slot::KeyHints);
-    const int secondary = p.colour(slot::SecondaryText);
+    const int hints = p.colour(state::slot::KeyHints);
+    const int secondary = p.colour(state::slot::SecondaryText);
     page.drawText(20, 340, hints, Font, Mode, "* Wirkungsweise RC-Glieder  = F1 /F2 ");
     page.drawText(35, 340, hints, Font, Mode, "* Wirkungsweise RL-Glieder  = F3 /F4 ");
     page.drawText(50, 340, hints, Font, Mode, "* Wirkungsweise LC-Glieder  = F5 /F6 ");
@@ -59,32 +60,20 @@ void drawHeader(Program& p) {
 }
 
 struct IconPlacement {
-    int kind;
-    results::SchematicPlacement placement;
+    state::FilterKind kind;
+    state::SchematicPlacement placement;
 };
 
 constexpr std::array<IconPlacement, 6> Icons = {{
-    {1, {-18, 146, 13, 3}},
-    {2, {-18, 243, 19, 3}},
-    {3, {190, 146, 13, 29}},
-    {4, {190, 243, 19, 29}},
-    {5, {398, 146, 13, 55}},
-    {6, {398, 243, 19, 55}},
+    {state::FilterKind::RcLowPass, {-18, 146, 13, 3}},
+    {state::FilterKind::RcHighPass, {-18, 243, 19, 3}},
+    {state::FilterKind::RlLowPass, {190, 146, 13, 29}},
+    {state::FilterKind::RlHighPass, {190, 243, 19, 29}},
+    {state::FilterKind::LcLowPass, {398, 146, 13, 55}},
+    {state::FilterKind::LcHighPass, {398, 243, 19, 55}},
 }};
 
-struct Point {
-    int x, y;
-};
-
-struct NumberBox {
-    const char* digit;
-    int row, column;
-    Point topLeft, bottomRight;
-    std::array<Point, 2> seeds; // the second fills the counter inside 4 and 6
-    int seedCount;
-};
-
-constexpr std::array<NumberBox, 6> NumberBoxes = {{
+constexpr std::array<ui::NumberBadge, 6> NumberBoxes = {{
     {"1", 10, 24, {178, 141}, {198, 160}, {{{179, 142}, {}}}, 1},
     {"2", 17, 24, {178, 253}, {198, 272}, {{{179, 254}, {}}}, 1},
     {"3", 10, 50, {386, 141}, {406, 160}, {{{387, 142}, {}}}, 1},
@@ -93,11 +82,11 @@ constexpr std::array<NumberBox, 6> NumberBoxes = {{
     {"6", 17, 79, {617, 253}, {637, 272}, {{{618, 254}, {628, 264}}}, 2},
 }};
 
-void drawLowerPart(Program& p) {
+void drawLowerPart(state::Program& p) {
     auto& page = p.page;
-    page.setColour(p.colour(slot::MainText));
-    page.filledBox(1, 137, 638, 342, p.colour(slot::Background));
-    page.filledBox(1, 342, 638, 462, p.colour(slot::Background));
+    page.setColour(p.colour(state::slot::MainText));
+    page.filledBox(1, 137, 638, 342, p.colour(state::slot::Background));
+    page.filledBox(1, 342, 638, 462, p.colour(state::slot::Background));
 
     for (const IconPlacement& icon : Icons) {
         p.placement = icon.placement;
@@ -110,36 +99,30 @@ void drawLowerPart(Program& p) {
     page.line(408, 137, 408, 341);
 
     // The digit is drawn in the border colour, so the fill stops at it and it stays readable.
-    const int outline = p.colour(slot::NumberBoxOutline);
-    const int fill = p.colour(slot::NumberBoxFill);
-    page.setColour(outline);
-    for (const NumberBox& b : NumberBoxes) {
-        page.printAt(b.row, b.column, b.digit);
-        page.box(b.topLeft.x, b.topLeft.y, b.bottomRight.x, b.bottomRight.y, outline);
-        for (int i = 0; i < b.seedCount; ++i) {
-            const Point seed = b.seeds.at(static_cast<std::size_t>(i));
-            page.floodFill(seed.x, seed.y, fill, outline);
-        }
+    const int outline = p.colour(state::slot::NumberBoxOutline);
+    const int fill = p.colour(state::slot::NumberBoxFill);
+    for (const ui::NumberBadge& b : NumberBoxes) {
+        ui::drawNumberBadge(p, b, outline, outline, fill);
     }
-    page.setColour(p.colour(slot::MainText));
+    page.setColour(p.colour(state::slot::MainText));
 }
 
 } // namespace
 
-MenuEntry showMainMenu(Program& p) {
+state::MenuEntry showMainMenu(state::Program& p) {
     drawHeader(p);
     return resumeMainMenu(p);
 }
 
-MenuEntry resumeMainMenu(Program& p) {
+state::MenuEntry resumeMainMenu(state::Program& p) {
     armMenuKeyTraps(p);
     drawLowerPart(p);
     return runMenuPrompt(p);
 }
 
-void drawBottomBarTitle(Program& p) {
-    p.page.filledBox(1, 464, 553, 478, p.colour(slot::Background));
-    p.page.drawText(466, 222, p.colour(slot::MainText), Font, Mode,
+void drawBottomBarTitle(state::Program& p) {
+    p.page.filledBox(1, 464, 553, 478, p.colour(state::slot::Background));
+    p.page.drawText(466, 222, p.colour(state::slot::MainText), Font, Mode,
                     std::string("ein »Velmarquist").append(RegisteredSign).append("« -Programm"));
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace shell {
 
 // Clears the page, draws the whole menu and continues as resumeMainMenu.
-MenuEntry showMainMenu(Program& p);
+state::MenuEntry showMainMenu(state::Program& p);
 // Re-arms the menu's key traps, redraws the icons and the empty text panel below the header
 // (which stays as it is on the page), runs the prompt and dispatches the key. Returns the entry
 // the chosen section hands back, or Leave.
-MenuEntry resumeMainMenu(Program& p);
+state::MenuEntry resumeMainMenu(state::Program& p);
 
 // The maker line of the bottom bar, for screens that painted over it.
-void drawBottomBarTitle(Program& p);
+void drawBottomBarTitle(state::Program& p);
 
 } // namespace shell

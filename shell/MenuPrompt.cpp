@@ -1,20 +1,30 @@
 #include "shell/MenuPrompt.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
 #include "results/FilterSection.h"
-#include "shell/BlinkPrompt.h"
 #include "shell/ColourMenu.h"
 #include "shell/ExitConfirmation.h"
+#include "ui/BlinkCycle.h"
 
 namespace shell {
 namespace {
 
+// The menu's "?" and "¿" at row 5 column 33, in the foreground colour a key-trap handler may
+// have changed meanwhile.
+constexpr std::array<ui::BlinkStep, 3> MenuPromptCycle = {{
+    {std::nullopt, 0.2},
+    {ui::BlinkText{ui::BlinkText::Kind::Grid, 5, 33, 0, 31, 0, "?"}, 0.2},
+    {ui::BlinkText{ui::BlinkText::Kind::Grid, 5, 33, 0, 31, 0, "¿"}, 0},
+}};
+
 // Icons away and text rows 24 to 28 blank, so the section starts on an empty lower page.
-void clearForSection(Program& p) {
-    p.page.filledBox(1, 137, 638, 342, p.colour(slot::Background));
+void clearForSection(state::Program& p) {
+    p.page.filledBox(1, 137, 638, 342, p.colour(state::slot::Background));
     const std::string blanks(78, ' ');
     for (int row = 24; row <= 28; ++row) {
         p.page.printAt(row, 2, blanks);
@@ -23,8 +33,8 @@ void clearForSection(Program& p) {
 
 } // namespace
 
-MenuEntry runMenuPrompt(Program& p) {
-    p.menuKey = blinkPrompt(p);
+state::MenuEntry runMenuPrompt(state::Program& p) {
+    p.menuKey = ui::blinkUntilKey(p, MenuPromptCycle);
     if (p.menuKey == "f" || p.menuKey == "F") {
         return showColourMenu(p);
     }
@@ -36,11 +46,11 @@ MenuEntry runMenuPrompt(Program& p) {
     }
     clearForSection(p);
     const int choice = graphics::roundHalfEvenClamped(p.menuChoice, 0, 10);
-    if (choice >= 1 && choice <= 6) {
-        return results::runFilterSection(p, choice);
+    if (const auto kind = state::filterKindOf(choice)) {
+        return results::runFilterSection(p, *kind);
     }
     // 7: the Wien section is not there yet; 8 and 9 have no function but a fresh menu.
-    return MenuEntry::Full;
+    return state::MenuEntry::Full;
 }
 
 } // namespace shell

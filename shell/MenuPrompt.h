@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace shell {
 
 // The menu's blinking prompt and the dispatch of the key it reads.
-MenuEntry runMenuPrompt(Program& p);
+state::MenuEntry runMenuPrompt(state::Program& p);
 
 } // namespace shell

@@ -10,38 +10,53 @@ namespace {
 
 using platform::TrapKey;
 
-void doNothing(Program&) {}
+void doNothing(state::Program&) {}
+
+enum class Trap { Off, On };
 
 struct MenuTrap {
     TrapKey key;
-    void (*handler)(Program&);
+    Trap trap;
+    void (*handler)(state::Program&);
 };
 
 // F1 to F6 explain the filter of the same menu number.
-template <int Kind>
-void explainFilter(Program& p) {
+template <state::FilterKind Kind>
+void explainFilter(state::Program& p) {
     explain::showExplanation(p, Kind);
 }
 
-constexpr std::array<MenuTrap, 10> MenuTrapTable = {{
-    {TrapKey::F1, explainFilter<1>},
-    {TrapKey::F2, explainFilter<2>},
-    {TrapKey::F3, explainFilter<3>},
-    {TrapKey::F4, explainFilter<4>},
-    {TrapKey::F5, explainFilter<5>},
-    {TrapKey::F6, explainFilter<6>},
-    {TrapKey::Up, doNothing},
-    {TrapKey::Down, doNothing},
-    {TrapKey::F11, showProgramInfo},
-    {TrapKey::F12, showPrintingHints},
+// Every trappable key, so no key keeps what a section left. Up and Down are swallowed. F7 to F10
+// and Left/Right are the Wien section's keys: in the menu they are ordinary keys.
+constexpr std::array<MenuTrap, platform::TrapKeyCount> MenuTrapTable = {{
+    {TrapKey::F1, Trap::On, explainFilter<state::FilterKind::RcLowPass>},
+    {TrapKey::F2, Trap::On, explainFilter<state::FilterKind::RcHighPass>},
+    {TrapKey::F3, Trap::On, explainFilter<state::FilterKind::RlLowPass>},
+    {TrapKey::F4, Trap::On, explainFilter<state::FilterKind::RlHighPass>},
+    {TrapKey::F5, Trap::On, explainFilter<state::FilterKind::LcLowPass>},
+    {TrapKey::F6, Trap::On, explainFilter<state::FilterKind::LcHighPass>},
+    {TrapKey::F7, Trap::Off, doNothing},
+    {TrapKey::F8, Trap::Off, doNothing},
+    {TrapKey::F9, Trap::Off, doNothing},
+    {TrapKey::F10, Trap::Off, doNothing},
+    {TrapKey::F11, Trap::On, showProgramInfo},
+    {TrapKey::F12, Trap::On, showPrintingHints},
+    {TrapKey::Up, Trap::On, doNothing},
+    {TrapKey::Left, Trap::Off, doNothing},
+    {TrapKey::Right, Trap::Off, doNothing},
+    {TrapKey::Down, Trap::On, doNothing},
 }};
 
 } // namespace
 
-void armMenuKeyTraps(Program& p) {
+void armMenuKeyTraps(state::Program& p) {
     for (const MenuTrap& trap : MenuTrapTable) {
         p.machine.setKeyHandler(trap.key, [&p, handler = trap.handler] { handler(p); });
-        p.machine.enableKeyTrap(trap.key);
+        if (trap.trap == Trap::On) {
+            p.machine.enableKeyTrap(trap.key);
+        } else {
+            p.machine.disableKeyTrap(trap.key);
+        }
     }
 }
 

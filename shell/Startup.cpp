@@ -21,7 +21,7 @@ bool textRendererReady() {
     return true;
 }
 
-void reportMissingFonts(Program& p) {
+void reportMissingFonts(state::Program& p) {
     p.page.printAt(1, 1, "Die Schriften für die Textausgabe fehlen.");
     p.page.printAt(2, 1, "Programmende mit beliebiger Taste.");
     while (p.machine.readKey().empty()) {
@@ -30,10 +30,9 @@ void reportMissingFonts(Program& p) {
 
 } // namespace
 
-void runBodelab(Program& p) {
-    p.tones = ToneTable{};
+void runBodelab(state::Program& p) {
+    p.tones = state::ToneTable{};
     p.versionText = std::string("\x0e").append(VersionName); // glyph 14: a circled C in font 31
-    p.PI = 3.1415927F;
     applyColourScheme(p, ColourScheme::WhiteBackground);
     p.colourMenuKey.clear();
     p.page.open();
@@ -44,9 +43,9 @@ void runBodelab(Program& p) {
     }
 
     // Every screen hands back which menu entry comes next; no screen calls another's entry.
-    MenuEntry next = MenuEntry::Full;
-    while (next != MenuEntry::Leave) {
-        next = next == MenuEntry::Full ? showMainMenu(p) : resumeMainMenu(p);
+    state::MenuEntry next = state::MenuEntry::Full;
+    while (next != state::MenuEntry::Leave) {
+        next = next == state::MenuEntry::Full ? showMainMenu(p) : resumeMainMenu(p);
     }
     p.machine.drainTones(); // the closing signal is heard to its end
 }

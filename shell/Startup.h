@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace shell {
 
 // Start-up and the main loop over the two menu entries; returns when the user leaves.
-void runBodelab(Program& p);
+void runBodelab(state::Program& p);
 
 } // namespace shell

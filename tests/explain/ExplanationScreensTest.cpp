@@ -332,7 +332,7 @@ TEST_P(ExplanationScreens, DrawTheirTablesAndLeaveABlankPanel) {
     const auto run =
         runProgram(std::string("wait 40\nkey f\nwait 20\nkey ") + scheme.key + "\nwait 40\nkey " +
                    c.key + "\nwait 40\nshot shown\nkey a\nwait 20\nshot after\n");
-    const shell::Program& p = *run.program;
+    const state::Program& p = *run.program;
     const auto attr = [&](int slot) { return p.colour(slot) & 15; };
     const shell::Shot& shown = shotNamed(run, "shown");
 

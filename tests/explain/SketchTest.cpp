@@ -2,109 +2,129 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "explain/Sketch.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/ColourSchemes.h"
+#include "state/ColourSlots.h"
 
+// The sketches drawn alone on a white-background page: amplitude pixels are attribute 1 (slot
+// 74), phase pixels attribute 5 (slots 77 and 16).
 namespace explain {
 namespace {
 
-constexpr float PI = 3.1415927F;
+using state::FilterKind;
+
+constexpr int Amplitude = 1;
 constexpr double ExactPi = std::numbers::pi;
+const double RcCutoffHz = 1 / (2 * ExactPi * 15000 * 2.2e-8); // about 482 Hz
+const double RlCutoffHz = 135 / (2 * ExactPi * 0.045);        // about 477.5 Hz
+constexpr int Phase = 5;
+
+struct SketchPage {
+    SketchPage() { shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground); }
+    // Rows of `attribute` in column x.
+    std::set<int> rows(int x, int attribute) const {
+        std::set<int> found;
+        for (int y = 340; y <= 420; ++y) {
+            if (p.page.attribute(x, y) == attribute) {
+                found.insert(y);
+            }
+        }
+        return found;
+    }
+    platform::HeadlessBackend backend;
+    state::Program p{backend};
+};
 
 struct FirstOrderCase {
     const char* name;
-    FirstOrderSketch sketch;
-    double cutoffHz; // of the example values, in double precision
-    double phaseAtCutoff;
+    FilterKind kind;
+    double cutoffHz; // of the example circuit
     int markX;
+    int phaseSlot;
+    float phaseY; // -45 or +45 degrees
 };
 
 class FirstOrderSketchAtTheMark : public testing::TestWithParam<FirstOrderCase> {};
 
 TEST_P(FirstOrderSketchAtTheMark, PassesUOneOverRootTwoAndFortyFiveDegrees) {
     const FirstOrderCase& c = GetParam();
-    const SketchValue v = c.sketch(static_cast<float>(c.cutoffHz), PI);
-    EXPECT_NEAR(v.amplitudePx, 60.0 / std::sqrt(2.0), 0.01);
-    EXPECT_NEAR(v.phaseDegrees, c.phaseAtCutoff, 0.01);
-    EXPECT_NEAR(sketchX(static_cast<float>(c.cutoffHz)), c.markX, 1.0) << "beside the mark";
-    // The ends of the sweep: the pass band at the input level, the stop band near zero.
-    const bool lowPass = c.phaseAtCutoff < 0;
-    const SketchValue low = c.sketch(10.0F, PI);
-    const SketchValue high = c.sketch(100000.0F, PI);
-    EXPECT_NEAR(lowPass ? low.amplitudePx : high.amplitudePx, 60.0, 0.5);
-    EXPECT_LT(lowPass ? high.amplitudePx : low.amplitudePx, 2.0);
+    SketchPage page;
+    drawFirstOrderSketch(page.p, c.kind, c.phaseSlot);
+    const int cutoffX = static_cast<int>(std::lround(sketchX(static_cast<float>(c.cutoffHz))));
+    EXPECT_LE(std::abs(cutoffX - c.markX), 1) << "the mark stands at the cut-off";
+    for (int x = cutoffX - 1; x <= cutoffX + 1; ++x) {
+        const std::set<int> amplitude = page.rows(x, Amplitude);
+        const std::set<int> phase = page.rows(x, Phase);
+        ASSERT_FALSE(amplitude.empty()) << x;
+        ASSERT_FALSE(phase.empty()) << x;
+        for (const int y : amplitude) {
+            EXPECT_NEAR(410 - y, 60 / std::sqrt(2.0), 2.0) << "amplitude in column " << x;
+        }
+        for (const int y : phase) {
+            EXPECT_NEAR(y, c.phaseY, 1.0) << "phase in column " << x;
+        }
+    }
+    // The pass band at the input level at one end, (almost) nothing left at the other.
+    const bool lowPass = c.phaseY > 380;
+    EXPECT_EQ(page.rows(lowPass ? 369 : 604, Amplitude), std::set<int>{350});
+    for (const int y : page.rows(lowPass ? 604 : 369, Amplitude)) {
+        EXPECT_GE(y, 408);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Explain, FirstOrderSketchAtTheMark,
-    testing::Values(
-        FirstOrderCase{"rc_low_pass", rcLowPassSketch, 1.0 / (2 * ExactPi * 15000 * 2.2e-8), -45,
-                       467},
-        FirstOrderCase{"rc_high_pass", rcHighPassSketch, 1.0 / (2 * ExactPi * 15000 * 2.2e-8), 45,
-                       468},
-        FirstOrderCase{"rl_low_pass", rlLowPassSketch, 135 / (2 * ExactPi * 0.045), -45, 467},
-        FirstOrderCase{"rl_high_pass", rlHighPassSketch, 135 / (2 * ExactPi * 0.045), 45, 468}),
+    testing::Values(FirstOrderCase{"rc_low_pass", FilterKind::RcLowPass, RcCutoffHz, 467,
+                                   state::slot::ExplainCurves, 395},
+                    FirstOrderCase{"rc_high_pass", FilterKind::RcHighPass, RcCutoffHz, 468,
+                                   state::slot::ExplainCurves, 365},
+                    FirstOrderCase{"rl_low_pass", FilterKind::RlLowPass, RlCutoffHz, 467,
+                                   state::slot::PhaseCurve, 395},
+                    FirstOrderCase{"rl_high_pass", FilterKind::RlHighPass, RlCutoffHz, 468,
+                                   state::slot::ExplainCurves, 365}),
     [](const auto& param) { return std::string(param.param.name); });
 
-const double ResonanceHz = 1.0 / (2 * ExactPi * std::sqrt(0.46 * 2.2e-7));
-
-TEST(LcSketch, AtResonanceTheDampingResistorSetsTheHeightAndThePhaseIsAQuarterTurn) {
-    const double XL = 2 * ExactPi * ResonanceHz * 0.46;
-    EXPECT_NEAR(sketchX(static_cast<float>(ResonanceHz)), 468.8, 0.1);
-    for (const int kind : {5, 6}) {
-        for (const float Rv : SketchDampingResistors) {
-            EXPECT_NEAR(lcSketch(kind, static_cast<float>(ResonanceHz), Rv, PI).amplitudePx,
-                        XL * 48 / Rv, 0.01)
-                << kind << " " << Rv;
+TEST(LcSketch, BesideTheMarkTheDampingResistorSetsTheHeightAndThePhaseIsAQuarterTurn) {
+    // Resonance, about 500 Hz, lies at x = 468.8: there the three curves stand at 1446 * 48 / Rv,
+    // about 51.6, 35.7 and 27.3 px above the base line.
+    for (const auto& [kind, phaseY] :
+         {std::pair{FilterKind::LcLowPass, 395}, std::pair{FilterKind::LcHighPass, 365}}) {
+        SketchPage page;
+        drawLcSketch(page.p, kind);
+        const std::set<int> amplitude = page.rows(469, Amplitude);
+        for (const int expected : {358, 374, 383}) {
+            EXPECT_TRUE(amplitude.count(expected) == 1) << expected;
         }
-        EXPECT_NEAR(
-            lcSketch(kind, static_cast<float>(ResonanceHz), SketchPhaseResistor, PI).phaseDegrees,
-            kind == 5 ? -90.0 : 90.0, 0.01);
+        for (const int y : amplitude) {
+            EXPECT_TRUE(std::abs(y - 358) <= 1 || std::abs(y - 374) <= 1 || std::abs(y - 383) <= 1)
+                << y;
+        }
+        for (const int y : page.rows(469, Phase)) {
+            EXPECT_NEAR(y, phaseY, 1) << "-90 or +90 degrees";
+        }
     }
-    EXPECT_NEAR(XL * 48 / 1346, 51.6, 0.1);
-    EXPECT_NEAR(XL * 48 / 2546, 27.3, 0.1);
 }
 
 TEST(LcSketch, LowPassPeakOfTheSmallestResistorStaysInsideTheBox) {
-    float peak = 0;
-    float peakHz = 0;
-    for (float f = 300; f <= 450; f += 1) {
-        const float a = lcSketch(5, f, SketchDampingResistors[0], PI).amplitudePx;
-        if (a > peak) {
-            peak = a;
-            peakHz = f;
+    SketchPage page;
+    drawLcSketch(page.p, FilterKind::LcLowPass);
+    int top = 480;
+    int topX = 0;
+    for (int x = 369; x <= 605; ++x) {
+        const std::set<int> rows = page.rows(x, Amplitude);
+        if (!rows.empty() && *rows.begin() < top) {
+            top = *rows.begin();
+            topX = x;
         }
     }
-    EXPECT_NEAR(peak, 58.3, 0.1);
-    EXPECT_NEAR(peakHz, 377, 2);
-    EXPECT_GT(sketchAmplitudeY(peak), 350) << "below the box's top edge";
-}
-
-TEST(LcSketch, HighPassIsTheLowPassMirroredAcrossResonance) {
-    for (const double f : {10.0, 100.0, 377.0, 1000.0, 20000.0}) {
-        const double mirrored = ResonanceHz * ResonanceHz / f;
-        for (const float Rv : SketchDampingResistors) {
-            EXPECT_NEAR(lcSketch(5, static_cast<float>(f), Rv, PI).amplitudePx,
-                        lcSketch(6, static_cast<float>(mirrored), Rv, PI).amplitudePx, 0.01)
-                << f;
-        }
-        EXPECT_NEAR(
-            lcSketch(5, static_cast<float>(f), SketchPhaseResistor, PI).phaseDegrees,
-            -lcSketch(6, static_cast<float>(mirrored), SketchPhaseResistor, PI).phaseDegrees, 0.01)
-            << f;
-    }
-    EXPECT_NEAR(lcSketch(5, 10.0F, SketchDampingResistors[0], PI).amplitudePx, 48, 0.1)
-        << "the low-pass starts at the input level";
-}
-
-TEST(SketchSweep, FourDecadesFromTenHertzWithTheirBoundariesTwice) {
-    const auto f = sketchFrequencies();
-    EXPECT_EQ(f.front(), 10.0F);
-    EXPECT_EQ(f.back(), 100000.0F);
-    for (const std::size_t boundary : {180U, 361U, 542U}) {
-        EXPECT_EQ(f[boundary], f[boundary + 1]) << "a decade's end is the next one's start";
-    }
+    EXPECT_NEAR(410 - top, 58, 1) << "the peak of Rv = 1346";
+    EXPECT_GT(top, 350) << "below the box's top edge";
+    EXPECT_NEAR(topX, sketchX(377.0F), 5) << "near 377 Hz";
+    EXPECT_EQ(page.rows(369, Amplitude).count(362), 1U) << "starts at the input level, 48 px";
 }
 
 } // namespace

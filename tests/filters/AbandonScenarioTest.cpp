@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {

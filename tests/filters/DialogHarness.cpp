@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "filters/FilterValues.h"
 #include "shell/ColourSchemes.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
 
 namespace filters::harness {
 
@@ -42,18 +42,18 @@ Keys& Keys::wait(int ticks) {
     return *this;
 }
 
-Run runOnDialogPage(const Keys& keys, const std::function<void(shell::Program&)>& step) {
+Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step) {
     Outcome outcome;
     shell::ShotOptions options;
-    options.program = [&](shell::Program& p) {
+    options.program = [&](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
-        p.page.setColour(p.colour(shell::slot::MainText), p.colour(shell::slot::Background));
-        p.page.filledBox(1, 137, 638, 343, p.colour(shell::slot::Background));
+        p.page.setColour(p.colour(state::slot::MainText), p.colour(state::slot::Background));
+        p.page.filledBox(1, 137, 638, 343, p.colour(state::slot::Background));
         try {
             step(p);
             outcome.returned = true;
-        } catch (const Abandon&) {
+        } catch (const state::Abandon&) {
             outcome.abandoned = true;
         }
     };

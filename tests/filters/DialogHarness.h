@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "shell/Program.h"
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
+#include "state/Program.h"
 
 namespace filters::harness {
 
@@ -30,19 +30,19 @@ class Keys {
 
 struct Outcome {
     bool returned = false;  // the step under test ran to its end
-    bool abandoned = false; // it threw Abandon
+    bool abandoned = false; // it threw state::Abandon
 };
 
 struct Run {
     shell::ShotResult result;
     Outcome outcome;
-    shell::Program& program() const { return *result.program; }
-    const std::vector<graphics::TextRecord>& log() const { return program().page.textLog(); }
+    state::Program& program() const { return *result.program; }
+    const std::vector<graphics::TextRecord>& log() const { return result.textLog->records(); }
 };
 
 // The menu page as the filter section leaves it for a dialog: default colour scheme, page open,
 // foreground slot 4 on background slot 5, middle panel cleared. Then `step` runs with the keys.
-Run runOnDialogPage(const Keys& keys, const std::function<void(shell::Program&)>& step);
+Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step);
 
 // The text the printAt calls of a log leave in `length` cells from (row, col): later writes
 // cover earlier ones, cells nothing was written to are blanks.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filters/Dialogs.h"
+#include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -39,7 +40,7 @@ const std::string U1 = segment(10, 13);
 
 struct MarkerCase {
     const char* name;
-    std::function<void(shell::Program&)> dialog;
+    std::function<void(state::Program&)> dialog;
     Keys keys;
     Markers markers;
 };
@@ -63,15 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
     Filters, EntryMarkers,
     testing::Values(
         MarkerCase{"rc_mode_f",
-                   [](shell::Program& p) { runRcDialog(p, 1); },
+                   [](state::Program& p) { runRcDialog(p, kindOf(1)); },
                    Keys().key("f").entry("1", "k").entry("100", "n").type("10").enter(),
                    {{12, RcRlNumber}, {12, Unit}, {12, RcRlNumber}, {12, Unit}, {16, U1}}},
         MarkerCase{"rl_mode_r",
-                   [](shell::Program& p) { runRlDialog(p, 3); },
+                   [](state::Program& p) { runRlDialog(p, kindOf(3)); },
                    Keys().key("r").entry("10", "m").entry("10", "k").type("10").enter(),
                    {{12, RcRlNumber}, {12, Unit}, {12, RcRlNumber}, {12, Unit}, {16, U1}}},
         MarkerCase{"lc_mode_f_ideal_rv",
-                   [](shell::Program& p) { runLcDialog(p, 5); },
+                   [](state::Program& p) { runLcDialog(p, kindOf(5)); },
                    Keys().key("f").entry("100", "n").entry("10", "m").enter().type("10").enter(),
                    {{13, segment(10, 8)},
                     {13, Unit},
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {11, segment(8, 0)}}},
         MarkerCase{
             "lc_mode_l_typed_rv",
-            [](shell::Program& p) { runLcDialog(p, 5); },
+            [](state::Program& p) { runLcDialog(p, kindOf(5)); },
             Keys().key("l").entry("100", "n").entry("5", "k").entry("450", "").type("10").enter(),
             {{13, segment(10, 8)},
              {13, Unit},

@@ -7,28 +7,28 @@
 #include <string>
 
 #include "filters/CutoffScan.h"
+#include "state/Pi.h"
 
 namespace filters {
 namespace {
 
-constexpr float PI = 3.1415927F;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
 // The circuit of the dialog's worked example: 100 nF and 10 mH.
-FilterValues example(float rvFactor = 1.0F) {
-    FilterValues v;
+state::FilterValues example(float rvFactor = 1.0F) {
+    state::FilterValues v;
     v.C = 100e-9F;
     v.L = 10e-3F;
-    computeResonance(v, PI);
+    computeResonance(v, state::PI);
     v.fStep = scanStepHz(v.fres);
     v.R = rvFactor * v.RvIdeal;
-    setNominalDrive(v, PI);
+    setNominalDrive(v, state::PI);
     return v;
 }
 
 TEST(LcResonance, WorkedExample) {
-    const FilterValues v = example();
+    const state::FilterValues v = example();
     EXPECT_NEAR(v.fres, 5032.92, 0.05);
     EXPECT_NEAR(v.XL, 316.228, 0.005);
     EXPECT_NEAR(v.RvIdeal, 447.214, 0.005);
@@ -82,10 +82,10 @@ TEST(LcResonance, UnusableComponentsAreRecognised) {
         {"ideal Rv too small for a finite current", 1e38F, 1e-38F, false},
     };
     for (const Case& c : cases) {
-        FilterValues v;
+        state::FilterValues v;
         v.C = c.C;
         v.L = c.L;
-        computeResonance(v, PI);
+        computeResonance(v, state::PI);
         EXPECT_EQ(resonanceUsable(v), c.usable) << c.name;
     }
 }
@@ -118,14 +118,14 @@ TEST(LcDamping, ResistorMustGiveAFiniteCurrent) {
         {"denormal", 1e-45F, false}, // 10 V / R overflows
     };
     for (const Case& c : cases) {
-        FilterValues v = example();
+        state::FilterValues v = example();
         v.R = c.R;
-        EXPECT_EQ(dampingResistorUsable(v, PI), c.usable) << c.name;
+        EXPECT_EQ(dampingResistorUsable(v, state::PI), c.usable) << c.name;
     }
 }
 
 // The output voltage worked out independently, in double precision.
-double outputVolts(bool lowPass, double f, const FilterValues& v) {
+double outputVolts(bool lowPass, double f, const state::FilterValues& v) {
     const double w = 2.0 * std::numbers::pi * f;
     const std::complex<double> zL{0.0, w * v.L};
     const std::complex<double> zC{0.0, -1.0 / (w * v.C)};
@@ -134,7 +134,7 @@ double outputVolts(bool lowPass, double f, const FilterValues& v) {
 }
 
 // The first frequency of the scan's grid at which the output has fallen to Ug.
-double expectedCutoff(bool lowPass, const FilterValues& v) {
+double expectedCutoff(bool lowPass, const state::FilterValues& v) {
     const double step = lowPass ? v.fStep : -v.fStep;
     double f = lowPass ? v.fres / 2.0 : 2.0 * v.fres;
     for (int n = 1; n < 100000; ++n) {
@@ -146,7 +146,7 @@ double expectedCutoff(bool lowPass, const FilterValues& v) {
     return NaN;
 }
 
-bool allFinite(const FilterValues& v) {
+bool allFinite(const state::FilterValues& v) {
     for (float x : {v.fg, v.f, v.XL, v.negXc, v.Z, v.I, v.UCscan, v.ULscan}) {
         if (!std::isfinite(x)) {
             return false;
@@ -174,8 +174,9 @@ TEST(LcCutoffScan, FindsTheFirstGridFrequencyAtUg) {
         {"high-pass, 2 kOhm", false, 2000.0F / 447.2136F, 10062, 10063},
     };
     for (const Case& c : cases) {
-        FilterValues v = example(c.rvFactor);
-        const ScanResult r = c.lowPass ? scanCutoffLowPass(v, PI) : scanCutoffHighPass(v, PI);
+        state::FilterValues v = example(c.rvFactor);
+        const ScanResult r =
+            c.lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
         EXPECT_EQ(r.stop, ScanStop::Reached) << c.name;
         EXPECT_NEAR(v.fg, expectedCutoff(c.lowPass, v), v.fStep) << c.name;
         EXPECT_GE(v.fg, c.fgLo) << c.name;
@@ -191,41 +192,42 @@ TEST(LcCutoffScan, FindsTheFirstGridFrequencyAtUg) {
 TEST(LcCutoffScan, EveryScanEndsWithUsableValues) {
     struct Case {
         const char* name;
-        void (*spoil)(FilterValues&);
+        void (*spoil)(state::FilterValues&);
         ScanStop lowPassStop, highPassStop;
     };
     const Case cases[] = {
-        {"C of 0", [](FilterValues& v) { v.C = 0; }, ScanStop::VoltageNotFinite,
+        {"C of 0", [](state::FilterValues& v) { v.C = 0; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
         // An RC low-pass is left, and nothing at all across L.
-        {"L of 0", [](FilterValues& v) { v.L = 0; }, ScanStop::Reached, ScanStop::Reached},
-        {"infinite fres", [](FilterValues& v) { v.fres = Inf; }, ScanStop::FrequencyNotUsable,
+        {"L of 0", [](state::FilterValues& v) { v.L = 0; }, ScanStop::Reached, ScanStop::Reached},
+        {"infinite fres", [](state::FilterValues& v) { v.fres = Inf; },
+         ScanStop::FrequencyNotUsable, ScanStop::FrequencyNotUsable},
+        {"NaN fres", [](state::FilterValues& v) { v.fres = NaN; }, ScanStop::FrequencyNotUsable,
          ScanStop::FrequencyNotUsable},
-        {"NaN fres", [](FilterValues& v) { v.fres = NaN; }, ScanStop::FrequencyNotUsable,
-         ScanStop::FrequencyNotUsable},
-        {"NaN R", [](FilterValues& v) { v.R = NaN; }, ScanStop::VoltageNotFinite,
+        {"NaN R", [](state::FilterValues& v) { v.R = NaN; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
-        {"NaN Ug", [](FilterValues& v) { v.UgMilli = NaN; }, ScanStop::VoltageNotFinite,
+        {"NaN Ug", [](state::FilterValues& v) { v.UgMilli = NaN; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
-        {"step of 0", [](FilterValues& v) { v.fStep = 0; }, ScanStop::FrequencyNotUsable,
+        {"step of 0", [](state::FilterValues& v) { v.fStep = 0; }, ScanStop::FrequencyNotUsable,
          ScanStop::FrequencyNotUsable},
-        {"NaN step", [](FilterValues& v) { v.fStep = NaN; }, ScanStop::FrequencyNotUsable,
+        {"NaN step", [](state::FilterValues& v) { v.fStep = NaN; }, ScanStop::FrequencyNotUsable,
          ScanStop::FrequencyNotUsable},
-        {"step too small to move", [](FilterValues& v) { v.fStep = 1e-6F; },
+        {"step too small to move", [](state::FilterValues& v) { v.fStep = 1e-6F; },
          ScanStop::FrequencyNotUsable, ScanStop::FrequencyNotUsable},
         // Nothing ever falls to a negative Ug: the low-pass climbs until the bound, the
         // high-pass runs into 0 Hz.
-        {"Ug below 0", [](FilterValues& v) { v.UgMilli = -1; }, ScanStop::StepLimit,
+        {"Ug below 0", [](state::FilterValues& v) { v.UgMilli = -1; }, ScanStop::StepLimit,
          ScanStop::FrequencyNotUsable},
         // Rv of 0: no damping at all, the resonance is infinitely high but never hit exactly.
-        {"Rv of 0", [](FilterValues& v) { v.R = 0; }, ScanStop::Reached, ScanStop::Reached},
+        {"Rv of 0", [](state::FilterValues& v) { v.R = 0; }, ScanStop::Reached, ScanStop::Reached},
     };
     for (const Case& c : cases) {
         for (const bool lowPass : {true, false}) {
-            FilterValues v = example();
+            state::FilterValues v = example();
             v.fg = 1234; // a typed frequency from before
             c.spoil(v);
-            const ScanResult r = lowPass ? scanCutoffLowPass(v, PI) : scanCutoffHighPass(v, PI);
+            const ScanResult r =
+                lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
             const std::string name = std::string(c.name) + (lowPass ? ", low-pass" : ", high-pass");
             EXPECT_EQ(r.stop, lowPass ? c.lowPassStop : c.highPassStop) << name;
             EXPECT_LE(r.steps, MaxScanSteps) << name;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "filters/Dialogs.h"
-#include "filters/FilterValues.h"
 #include "graphics/NumberFormat.h"
 #include "results/Schematic.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
+#include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -18,17 +19,17 @@ namespace {
 
 using harness::Cells;
 using harness::Keys;
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 constexpr std::string_view Question = "═══> Rv kleiner wählen ?  j/n";
 constexpr std::string_view ExplanationFirstLine = "Wenn Sie den oben berechneten Idealwert für Rv";
 
 // The menu page as the filter section hands it over: schematic drawn, DRAW colour left at 25.
 harness::Run runLc(const Keys& keys, int kind) {
-    return harness::runOnDialogPage(keys, [kind](shell::Program& p) {
+    return harness::runOnDialogPage(keys, [kind](state::Program& p) {
         p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kind);
-        runLcDialog(p, kind);
+        results::drawSchematic(p, kindOf(kind));
+        runLcDialog(p, kindOf(kind));
     });
 }
 
@@ -85,7 +86,7 @@ TEST_P(LcDialog, SettlesTheValuesAndShowsThem) {
     const harness::Run run = runLc(c.keys, c.kind);
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
-    const shell::Program& p = run.program();
+    const state::Program& p = run.program();
     harness::expectCells(run, c.cells);
     expectIn(c.R, p.filter.R, "R");
     expectIn(c.L, p.filter.L, "L");
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LcDialogFormulas, LinesAndRootSignsOfTheModeAndKind) {
     const harness::Run run = runLc(withRv(Example, {"Enter"}), 6);
     ASSERT_TRUE(run.outcome.returned);
-    const shell::Program& p = run.program();
+    const state::Program& p = run.program();
     struct Line {
         int y, x;
         const char* text;

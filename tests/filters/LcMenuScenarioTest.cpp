@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "graphics/Page.h"
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 namespace {
 

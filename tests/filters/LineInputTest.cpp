@@ -24,7 +24,7 @@ TEST_P(LineInput, EditsTheLineAndCutsTheEntryText) {
     const LineCase& c = GetParam();
     std::string text;
     const harness::Run run = harness::runOnDialogPage(
-        Keys(c.keys).enter(), [&](shell::Program& p) { text = readLine(p, 20, 10, true); });
+        Keys(c.keys).enter(), [&](state::Program& p) { text = ui::readLine(p, 20, 10, true); });
     ASSERT_TRUE(run.outcome.returned);
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(screenText(run.log(), 20, 10, 8), c.cells);
@@ -52,7 +52,7 @@ TEST(LineInput, TakesAtMost255Characters) {
     std::string text;
     const harness::Run run =
         harness::runOnDialogPage(Keys().type(std::string(300, '7')).enter(),
-                                 [&](shell::Program& p) { text = readLine(p, 20, 1, false); });
+                                 [&](state::Program& p) { text = ui::readLine(p, 20, 1, false); });
     ASSERT_TRUE(run.outcome.returned);
     EXPECT_EQ(text, std::string(255, '7'));
 }
@@ -65,8 +65,8 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
     for (const auto& c : cases) {
         float value = -1;
         const harness::Run run =
-            harness::runOnDialogPage(Keys().type(c.typed).enter(), [&](shell::Program& p) {
-                value = readNumber(p, 17, 10, true);
+            harness::runOnDialogPage(Keys().type(c.typed).enter(), [&](state::Program& p) {
+                value = ui::readNumber(p, 17, 10, true);
             });
         ASSERT_TRUE(run.outcome.returned) << c.typed;
         EXPECT_FLOAT_EQ(value, c.value) << c.typed;
@@ -77,7 +77,7 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
 TEST(LineInput, ShowsACursorAndRemovesIt) {
     const harness::Run run =
         harness::runOnDialogPage(Keys().type("12").shot("typing").enter().shot("done"),
-                                 [&](shell::Program& p) { readLine(p, 20, 10, true); });
+                                 [&](state::Program& p) { ui::readLine(p, 20, 10, true); });
     const shell::Shot* typing = run.result.findShot("typing");
     const shell::Shot* done = run.result.findShot("done");
     ASSERT_TRUE(typing && done);

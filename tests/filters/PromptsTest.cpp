@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "filters/Dialogs.h"
-#include "filters/FilterValues.h"
 #include "filters/ValueEntry.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
 namespace {
 
 using harness::Keys;
-namespace slot = shell::slot;
+namespace slot = state::slot;
 
 struct BlinkCase {
     const char* name;
-    BlinkPrompt prompt;
+    DialogPrompt prompt;
     graphics::TextRecord::Kind kind;
     int rowOrY, columnOrX;
     std::vector<int> slots; // the colours of one cycle, in order
@@ -31,7 +31,7 @@ TEST_P(Blinking, DrawsItsCycleAndAnswersWhenTheCycleEnds) {
     const BlinkCase& c = GetParam();
     std::string key;
     const harness::Run run = harness::runOnDialogPage(
-        Keys().key("x"), [&](shell::Program& p) { key = waitKeyBlinking(p, c.prompt); });
+        Keys().key("x"), [&](state::Program& p) { key = waitKeyBlinking(p, c.prompt); });
     ASSERT_TRUE(run.outcome.returned);
     EXPECT_EQ(key, "x");
     std::vector<const graphics::TextRecord*> drawn;
@@ -54,7 +54,7 @@ TEST_P(Blinking, DrawsItsCycleAndAnswersWhenTheCycleEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                          testing::Values(BlinkCase{"mode_rc_rl",
-                                                   BlinkPrompt::ModeRcRl,
+                                                   DialogPrompt::ModeRcRl,
                                                    graphics::TextRecord::Kind::Cell,
                                                    27,
                                                    78,
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                                                     slot::SecondaryText, slot::Background},
                                                    {"?", "?", "¿", "¿"}},
                                          BlinkCase{"mode_lc",
-                                                   BlinkPrompt::ModeLc,
+                                                   DialogPrompt::ModeLc,
                                                    graphics::TextRecord::Kind::Cell,
                                                    27,
                                                    77,
@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                                                     slot::SecondaryText, slot::Background},
                                                    {"?", "?", "¿", "¿"}},
                                          BlinkCase{"confirm",
-                                                   BlinkPrompt::Confirm,
+                                                   DialogPrompt::Confirm,
                                                    graphics::TextRecord::Kind::Text,
                                                    466,
                                                    120,
                                                    {slot::ConfirmPrompt, slot::ConfirmPromptErase},
                                                    {" ?", " ?"}},
                                          BlinkCase{"damping",
-                                                   BlinkPrompt::Damping,
+                                                   DialogPrompt::Damping,
                                                    graphics::TextRecord::Kind::Text,
                                                    336,
                                                    440,
@@ -92,7 +92,7 @@ TEST(Confirmation, OnlyNAbandons) {
     } cases[] = {{"n", true}, {"j", false}, {"N", false}, {"Enter", false}};
     for (const auto& c : cases) {
         const harness::Run run = harness::runOnDialogPage(
-            Keys().key(c.key), [](shell::Program& p) { confirmValues(p); });
+            Keys().key(c.key), [](state::Program& p) { confirmValues(p); });
         EXPECT_EQ(run.outcome.abandoned, c.abandoned) << c.key;
         EXPECT_EQ(run.outcome.returned, !c.abandoned) << c.key;
         const auto question = harness::pixelTexts(run.log(), 466);
@@ -110,12 +110,12 @@ TEST(FrequencyLimit, PassesUpTo100kHzAndRefusesAboveWithTwoLines) {
     } cases[] = {{100000.0F, false}, {100000.01F, true}, {159154.9F, true}, {10.0F, false}};
     for (const auto& c : cases) {
         std::int64_t before = 0, after = 0;
-        const harness::Run run = harness::runOnDialogPage(Keys().wait(30), [&](shell::Program& p) {
+        const harness::Run run = harness::runOnDialogPage(Keys().wait(30), [&](state::Program& p) {
             p.filter.fg = c.fg;
             before = p.machine.timerTicks();
             try {
                 checkFrequencyLimit(p);
-            } catch (const Abandon&) {
+            } catch (const state::Abandon&) {
                 after = p.machine.timerTicks();
                 throw;
             }

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "filters/Dialogs.h"
-#include "filters/FilterValues.h"
+#include "state/FilterValues.h"
+#include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -48,11 +49,11 @@ class RcDialog : public testing::TestWithParam<RcCase> {};
 
 TEST_P(RcDialog, SettlesTheValuesAndShowsThem) {
     const RcCase& c = GetParam();
-    const harness::Run run =
-        harness::runOnDialogPage(c.keys, [&c](shell::Program& p) { runRcDialog(p, c.kind); });
+    const harness::Run run = harness::runOnDialogPage(
+        c.keys, [&c](state::Program& p) { runRcDialog(p, kindOf(c.kind)); });
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
-    const shell::Program& p = run.program();
+    const state::Program& p = run.program();
     expectNear(c.R, p.filter.R, "R");
     expectNear(c.C, p.filter.C, "C");
     expectNear(c.fg, p.filter.fg, "fg");
@@ -239,7 +240,7 @@ TEST_P(RcFormulas, DrawTheCalculationAndOutputFormulasInSlot7) {
     const FormulaCase& c = GetParam();
     const harness::Run run = harness::runOnDialogPage(
         rc(c.mode).entry("1", "k").entry("1", c.mode == std::string("f") ? "n" : "k").type("1"),
-        [&c](shell::Program& p) { runRcDialog(p, c.kind); });
+        [&c](state::Program& p) { runRcDialog(p, kindOf(c.kind)); });
     const auto& log = run.log();
     const int slot7 = run.program().colour(7) & 15;
     for (const auto& [y, text] : {std::pair{348, c.calculation}, {390, c.u2}, {425, c.phi}}) {
@@ -278,9 +279,9 @@ TEST(RcDialogSequence, CarriesExponentTextsFromOneDialogToTheNext) {
          "E0"},
     };
     for (const auto& c : cases) {
-        const harness::Run run = harness::runOnDialogPage(c.keys, [](shell::Program& p) {
-            runRcDialog(p, 1);
-            runRcDialog(p, 1);
+        const harness::Run run = harness::runOnDialogPage(c.keys, [](state::Program& p) {
+            runRcDialog(p, kindOf(1));
+            runRcDialog(p, kindOf(1));
         });
         EXPECT_FLOAT_EQ(run.program().filter.R, c.R) << c.name;
         EXPECT_EQ(run.program().texts.rExp, c.rExp) << c.name;
@@ -299,12 +300,12 @@ TEST(RcDialogSequence, ModeFKeepsTheTypedFrequencyTextsAndIgnoresThemInTheLimit)
                                                           .entry("100", "n")
                                                           .type("10")
                                                           .enter(),
-                                                      [](shell::Program& p) {
-                                                          runRcDialog(p, 1);
-                                                          runRcDialog(p, 1);
+                                                      [](state::Program& p) {
+                                                          runRcDialog(p, kindOf(1));
+                                                          runRcDialog(p, kindOf(1));
                                                       });
     ASSERT_TRUE(run.outcome.returned);
-    const shell::Program& p = run.program();
+    const state::Program& p = run.program();
     EXPECT_EQ(p.texts.fText, "100");
     EXPECT_EQ(p.texts.fPrefix, "k");
     EXPECT_EQ(p.texts.fEntry, "100E3");

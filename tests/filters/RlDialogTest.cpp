@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "filters/Dialogs.h"
-#include "filters/FilterValues.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
+#include "state/FilterValues.h"
+#include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -38,10 +39,10 @@ class RlDialog : public testing::TestWithParam<RlCase> {};
 TEST_P(RlDialog, SettlesTheValuesAndShowsThem) {
     const RlCase& c = GetParam();
     const harness::Run run =
-        harness::runOnDialogPage(c.keys, [](shell::Program& p) { runRlDialog(p, 3); });
+        harness::runOnDialogPage(c.keys, [](state::Program& p) { runRlDialog(p, kindOf(3)); });
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
-    const shell::Program& p = run.program();
+    const state::Program& p = run.program();
     expectNear(c.R, p.filter.R, "R");
     expectNear(c.L, p.filter.L, "L");
     expectNear(c.fg, p.filter.fg, "fg");
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{13, 8, "     1.0kΩ"}, {14, 8, "  100.0 m"}, {15, 9, "  1.592kHz"}},
                "m",
                "E-3",
-               shell::slot::SecondaryText},
+               state::slot::SecondaryText},
         RlCase{"mode_l_100_1k",
                rl("l").entry("100", "").entry("1", "k").type("10").enter(),
                false,
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{13, 8, "      100Ω"}, {14, 9, " 15.915m"}, {12, 2, "                       "}},
                "m",
                "E0",
-               shell::slot::MainText},
+               state::slot::MainText},
         RlCase{"mode_r_10m_10k",
                rl("r").entry("10", "m").entry("10", "k").type("10").enter(),
                false,
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{13, 9, "628.319 Ω"}},
                nullptr,
                nullptr,
-               shell::slot::MainText},
+               state::slot::MainText},
         RlCase{"micro_henry_kept_as_mu",
                rl("f").entry("1", "").entry("47", "u").type("10").enter(),
                false,
@@ -158,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // In mode r the R row stays empty while L and fg are typed.
 TEST(RlDialogLayout, ModeRLeavesTheResistanceRowUntilItIsComputed) {
-    const harness::Run run = harness::runOnDialogPage(rl("r").entry("10", "m").entry("10", "k"),
-                                                      [](shell::Program& p) { runRlDialog(p, 4); });
+    const harness::Run run =
+        harness::runOnDialogPage(rl("r").entry("10", "m").entry("10", "k"),
+                                 [](state::Program& p) { runRlDialog(p, kindOf(4)); });
     EXPECT_EQ(harness::screenText(run.log(), 10, 33, 13), "RL - Hochpass");
     EXPECT_EQ(harness::screenText(run.log(), 13, 2, 16), "  R  = 628.319 Ω");
     const auto u2 = harness::pixelTexts(run.log(), 390);

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "filters/FilterValues.h"
 #include "filters/ValueEntry.h"
-#include "platform/HeadlessBackend.h"
-#include "shell/Program.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "state/FilterValues.h"
+#include "state/Program.h"
+#include "tests/TextLogOn.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -17,13 +18,14 @@ using harness::screenText;
 // A program whose page nobody looks at: for the steps that only touch values and texts.
 struct Bare {
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 struct ConversionCase {
     const char* name;
-    Dialog dialog;
-    Quantity q;
+    state::Dialog dialog;
+    state::Quantity q;
     const char* number;
     const char* prefix;
     const char* exponentBefore;
@@ -51,32 +53,32 @@ TEST_P(Conversion, AppendsTheExponentTextAndReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, Conversion,
-    testing::Values(ConversionCase{"r_4_7_kilo", Dialog::RC, Quantity::R, "4.7", "k", "", "E3", "k",
-                                   "4.7E3", 4700},
-                    ConversionCase{"c_100_nano", Dialog::RC, Quantity::C, "100", "n", "", "E-9",
-                                   "n", "100E-9", 100E-9F},
-                    ConversionCase{"c_10_micro_kept_as_mu", Dialog::RC, Quantity::C, "10", "u", "",
-                                   "E-6", "µ", "10E-6", 10E-6F},
-                    ConversionCase{"r_upper_k_after_kilo", Dialog::RC, Quantity::R, "22", "K", "E3",
-                                   "E3", "K", "22E3", 22000},
-                    ConversionCase{"r_upper_k_at_start", Dialog::RC, Quantity::R, "22", "K", "", "",
-                                   "K", "22", 22},
-                    ConversionCase{"l_47_micro", Dialog::RL, Quantity::L, "47", "u", "", "E-6", "µ",
-                                   "47E-6", 47E-6F},
+    testing::Values(ConversionCase{"r_4_7_kilo", state::Dialog::RC, state::Quantity::R, "4.7", "k",
+                                   "", "E3", "k", "4.7E3", 4700},
+                    ConversionCase{"c_100_nano", state::Dialog::RC, state::Quantity::C, "100", "n",
+                                   "", "E-9", "n", "100E-9", 100E-9F},
+                    ConversionCase{"c_10_micro_kept_as_mu", state::Dialog::RC, state::Quantity::C,
+                                   "10", "u", "", "E-6", "µ", "10E-6", 10E-6F},
+                    ConversionCase{"r_upper_k_after_kilo", state::Dialog::RC, state::Quantity::R,
+                                   "22", "K", "E3", "E3", "K", "22E3", 22000},
+                    ConversionCase{"r_upper_k_at_start", state::Dialog::RC, state::Quantity::R,
+                                   "22", "K", "", "", "K", "22", 22},
+                    ConversionCase{"l_47_micro", state::Dialog::RL, state::Quantity::L, "47", "u",
+                                   "", "E-6", "µ", "47E-6", 47E-6F},
                     // The quantity a mode computes is converted from its emptied texts.
-                    ConversionCase{"computed_r_gets_e0", Dialog::RC, Quantity::R, "", "", "E3",
-                                   "E0", "", "E0", 0},
-                    ConversionCase{"computed_l_gets_e0", Dialog::RL, Quantity::L, "", "", "E-3",
-                                   "E0", "", "E0", 0},
-                    ConversionCase{"computed_c_keeps_exponent", Dialog::RC, Quantity::C, "", "",
-                                   "E-9", "E-9", "", "E-9", 0},
-                    ConversionCase{"computed_fg_keeps_last_prefix", Dialog::RC, Quantity::fg, "2",
-                                   "k", "E3", "E3", "k", "2E3", 2000}),
+                    ConversionCase{"computed_r_gets_e0", state::Dialog::RC, state::Quantity::R, "",
+                                   "", "E3", "E0", "", "E0", 0},
+                    ConversionCase{"computed_l_gets_e0", state::Dialog::RL, state::Quantity::L, "",
+                                   "", "E-3", "E0", "", "E0", 0},
+                    ConversionCase{"computed_c_keeps_exponent", state::Dialog::RC,
+                                   state::Quantity::C, "", "", "E-9", "E-9", "", "E-9", 0},
+                    ConversionCase{"computed_fg_keeps_last_prefix", state::Dialog::RC,
+                                   state::Quantity::fg, "2", "k", "E3", "E3", "k", "2E3", 2000}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ComputedCase {
     const char* name;
-    Quantity q;
+    state::Quantity q;
     float value;
     const char* number; // number text
     const char* prefix;
@@ -93,29 +95,30 @@ TEST_P(ComputedDisplay, WritesTheValueOverItsDivisorAndThePrefix) {
     const QuantityFields f = fieldsOf(b.p, c.q);
     EXPECT_EQ(f.number, c.number);
     EXPECT_EQ(f.prefix, c.prefix);
-    EXPECT_EQ(screenText(b.p.page.textLog(), 14, 9, 9), c.cells);
+    EXPECT_EQ(screenText(b.textLog.records(), 14, 9, 9), c.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, ComputedDisplay,
-    testing::Values(ComputedCase{"c_4_7_nano", Quantity::C, 4.7E-9F, " 4.7", "n", "  4.700n "},
-                    ComputedCase{"c_4_7_pico", Quantity::C, 4.7E-12F, " 4.7", "p", "  4.700p "},
-                    ComputedCase{"l_0_5_micro", Quantity::L, 0.5E-6F, " .5", "µ", "  0.500µ "},
-                    ComputedCase{"l_0_5_nano", Quantity::L, 0.5E-9F, " .5", "n", "  0.500n "},
-                    // Wider than the field: the overflow form, its last digit under the prefix.
-                    ComputedCase{"r_2_2_mega", Quantity::R, 2.2E6F, " 2200", "k", "%2200.0k0"},
-                    ComputedCase{"r_below_kilo_writes_no_prefix", Quantity::R, 628.3185F,
-                                 " 628.3185", "", "628.319  "}),
+    testing::Values(
+        ComputedCase{"c_4_7_nano", state::Quantity::C, 4.7E-9F, " 4.7", "n", "  4.700n "},
+        ComputedCase{"c_4_7_pico", state::Quantity::C, 4.7E-12F, " 4.7", "p", "  4.700p "},
+        ComputedCase{"l_0_5_micro", state::Quantity::L, 0.5E-6F, " .5", "µ", "  0.500µ "},
+        ComputedCase{"l_0_5_nano", state::Quantity::L, 0.5E-9F, " .5", "n", "  0.500n "},
+        // Wider than the field: the overflow form, its last digit under the prefix.
+        ComputedCase{"r_2_2_mega", state::Quantity::R, 2.2E6F, " 2200", "k", "%2200.0k0"},
+        ComputedCase{"r_below_kilo_writes_no_prefix", state::Quantity::R, 628.3185F, " 628.3185",
+                     "", "628.319  "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ComputedDisplay, KeepsTheDivisorForTheResultScreen) {
     Bare b;
     b.p.filter.C = 159.155E-9F;
-    showComputed(b.p, Quantity::C, 14);
+    showComputed(b.p, state::Quantity::C, 14);
     b.p.filter.R = 1591.549F;
-    showComputed(b.p, Quantity::R, 13);
+    showComputed(b.p, state::Quantity::R, 13);
     b.p.filter.L = 0.0159F;
-    showComputed(b.p, Quantity::L, 14);
+    showComputed(b.p, state::Quantity::L, 14);
     EXPECT_EQ(b.p.filter.cScale, 0.000000001F);
     EXPECT_EQ(b.p.filter.rScale, 1000.0F);
     EXPECT_EQ(b.p.filter.lScale, 0.001F);
@@ -125,8 +128,8 @@ TEST(ComputedDisplay, KeepsTheDivisorForTheResultScreen) {
 TEST(ComputedDisplay, TakesAnotherFormatAndColumn) {
     Bare b;
     b.p.filter.L = 0.0125F;
-    showComputed(b.p, Quantity::L, 16, "###.##", 10);
-    EXPECT_EQ(screenText(b.p.page.textLog(), 16, 10, 7), " 12.50m");
+    showComputed(b.p, state::Quantity::L, 16, "###.##", 10);
+    EXPECT_EQ(screenText(b.textLog.records(), 16, 10, 7), " 12.50m");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "graphics/Page.h"
 #include "graphics/Palette.h"
-#include "graphics/PngWriter.h"
+#include "shot/PngWriter.h"
 
 namespace graphics {
 namespace {

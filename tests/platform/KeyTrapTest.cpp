@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ShotRun.h"
+#include "platform/KeyTraps.h"
+#include "shot/ShotRun.h"
 #include "tests/platform/TestPrograms.h"
 
 namespace {
@@ -13,13 +14,14 @@ namespace {
 using bodelab_test::Log;
 using bodelab_test::pollForKey;
 using bodelab_test::readUntil;
+using platform::KeyTraps;
 using platform::TrapKey;
 
 struct Case {
     std::string name;
     std::string script;
     std::vector<shell::CheckPointPress> checkPointPresses;
-    std::function<void(shell::Program&, Log&)> program;
+    std::function<void(state::Program&, Log&)> program;
     Log expected;
 };
 
@@ -32,7 +34,7 @@ const std::vector<Case>& cases() {
         {"PendingEventWaitsForItsHandler",
          "key F1\nwait 60",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.enableKeyTrap(TrapKey::F1);
              readUntil(p, log, 30);
              log.push_back("install");
@@ -43,7 +45,7 @@ const std::vector<Case>& cases() {
         {"DisableDiscardsThePendingEvent",
          "key F1\nwait 30\nkey F1\nwait 20",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.enableKeyTrap(TrapKey::F1);
              readUntil(p, log, 20);
              p.machine.disableKeyTrap(TrapKey::F1);
@@ -55,7 +57,7 @@ const std::vector<Case>& cases() {
         {"OwnKeyIsRememberedOnceWhileItsHandlerRuns",
          "key F1\nkey F1\nkey F1\nwait 100",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
                  log.push_back("F1 start");
                  p.machine.delay(2.0);
@@ -68,7 +70,7 @@ const std::vector<Case>& cases() {
         {"AnotherKeyInterruptsAHandlerWhoseWaitGoesOn",
          "key F1\nkey F2\nkey x\nwait 20",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
                  log.push_back("F1 start");
                  log.push_back("F1 read " + pollForKey(p));
@@ -82,12 +84,12 @@ const std::vector<Case>& cases() {
         {"UntrappedF7ReachesReadKeyAsZeroAndScanCode",
          "key F7\nwait 10",
          {},
-         [](shell::Program& p, Log& log) { readUntil(p, log, 15); },
+         [](state::Program& p, Log& log) { readUntil(p, log, 15); },
          {"read 0+65"}},
         {"KeyWithTrappingOffReachesTheBuffer",
          "key F1\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              p.machine.disableKeyTrap(TrapKey::F1);
@@ -97,7 +99,7 @@ const std::vector<Case>& cases() {
         {"InstallingAHandlerDoesNotSwitchTrappingOn",
          "key Up\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::Up, logs(log, "Up"));
              readUntil(p, log, 15);
          },
@@ -105,7 +107,7 @@ const std::vector<Case>& cases() {
         {"DisarmedKeysAreSwallowed",
          "key F1\nkey Down\nkey F7\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              p.machine.enableKeyTrap(TrapKey::Down);
@@ -116,7 +118,7 @@ const std::vector<Case>& cases() {
         {"HandlerRunsAtTheChosenCheckPoint",
          "",
          {{3, platform::key::function(1)}},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              for (int i = 1; i <= 4; ++i) {
@@ -128,7 +130,7 @@ const std::vector<Case>& cases() {
         {"WaitKeyPressEndsAfterATrappedKeysHandlerAndLeavesOtherKeys",
          "wait 5\nkey F1\nkey x\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.setKeyHandler(TrapKey::F1, logs(log, "F1"));
              p.machine.enableKeyTrap(TrapKey::F1);
              p.machine.waitKeyPress();
@@ -141,7 +143,7 @@ const std::vector<Case>& cases() {
         {"WaitKeyPressIgnoresKeysPressedBeforeIt",
          "key x\nwait 30\nkey y\nwait 10",
          {},
-         [](shell::Program& p, Log& log) {
+         [](state::Program& p, Log& log) {
              p.machine.delay(1.0);
              p.machine.waitKeyPress();
              log.push_back("woke at " + std::to_string(p.machine.timerTicks()));
@@ -159,7 +161,7 @@ TEST_P(KeyTrapTest, RunsHandlersAsTheScriptPressesKeys) {
     Log log;
     shell::ShotOptions options;
     options.checkPointPresses = c.checkPointPresses;
-    options.program = [&c, &log](shell::Program& p) { c.program(p, log); };
+    options.program = [&c, &log](state::Program& p) { c.program(p, log); };
     const shell::ShotResult result = shell::runShotScript(c.script, options);
     ASSERT_EQ(result.exitStatus, 0) << result.message;
     EXPECT_EQ(log, c.expected);
@@ -176,14 +178,14 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
     Log log;
     shell::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(1)}};
-    options.program = [&log](shell::Program& p) {
+    options.program = [&log](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
             log.push_back("F1");
             pollForKey(p);
         });
         p.machine.enableKeyTrap(TrapKey::F1);
-        p.draw.run(p.page, "R10D10");
-        p.draw.run(p.page, "L10U10");
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back("drawn");
         p.machine.readKey();
         log.push_back("not reached");
@@ -193,33 +195,70 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
     EXPECT_EQ(log, (Log{"F1", "drawn"}));
 }
 
-// F11 and F12 may start while a DRAW string ends. Whatever a handler throws there reaches the code
-// that drew, and the key's handler can run again later.
-TEST(KeyTrapShutdown, HandlerThrowingAtTheEndOfADrawStringReachesTheDrawingCode) {
+// F11 and F12 may start while a DRAW string ends. A handler leaves early only by Shutdown; that
+// does not unwind the interrupted drawing (the next wait of the program sees the quit request),
+// and any other exception of a handler is a fault that stops in the trap mechanism. Either way
+// the drawing goes on and the key's handler can run again later.
+TEST(KeyTrapShutdown, ShutdownFromAHandlerLeavesTheDrawingWhole) {
     Log log;
     int runs = 0;
     shell::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(11)}};
-    options.program = [&log, &runs](shell::Program& p) {
+    options.program = [&log, &runs](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F11, [&runs] {
             if (++runs == 1) {
-                throw std::runtime_error("handler failed");
+                throw platform::Shutdown{};
             }
         });
         p.machine.enableKeyTrap(TrapKey::F11);
-        p.draw.run(p.page, "R10D10");
-        try {
-            p.draw.run(p.page, "L10U10");
-        } catch (const std::runtime_error& e) {
-            log.push_back(e.what());
-        }
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "pen back" : "pen lost");
         readUntil(p, log, 20);
     };
     const shell::ShotResult result = shell::runShotScript("wait 5\nkey F11\nwait 20", options);
     EXPECT_EQ(result.exitStatus, 0) << result.message;
-    EXPECT_EQ(log, (Log{"handler failed", "pen back"}));
+    EXPECT_EQ(log, (Log{"pen back"}));
     EXPECT_EQ(runs, 2);
+}
+
+TEST(KeyTrapShutdown, AnyOtherExceptionOfAHandlerStopsInTheTrapMechanism) {
+    Log log;
+    shell::ShotOptions options;
+    options.checkPointPresses = {{2, platform::key::function(12)}};
+    options.program = [&log](state::Program& p) {
+        p.machine.setKeyHandler(TrapKey::F12, [&log] {
+            log.push_back("F12");
+            throw std::runtime_error("handler failed");
+        });
+        p.machine.enableKeyTrap(TrapKey::F12);
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
+        log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "drawn on" : "pen lost");
+    };
+    const shell::ShotResult result = shell::runShotScript("wait 5", options);
+    EXPECT_TRUE(result.programEnded);
+    EXPECT_EQ(log, (Log{"F12", "drawn on"}));
+}
+
+// A screen that arms its own keys hands back exactly the table it found.
+TEST(KeyTrapScope, RestoresHandlersAndSwitches) {
+    KeyTraps traps;
+    int menu = 0;
+    traps.setHandler(TrapKey::F1, [&menu] { ++menu; });
+    traps.enable(TrapKey::F1);
+    const KeyTraps::Table found = traps.table();
+    traps.setHandler(TrapKey::F1, [] {});
+    traps.setHandler(TrapKey::F10, [] {});
+    traps.enable(TrapKey::F10);
+    EXPECT_TRUE(traps.press(TrapKey::F10));
+    traps.restore(found);
+    EXPECT_FALSE(traps.enabled(TrapKey::F10));
+    EXPECT_FALSE(traps.pending(TrapKey::F10));
+    EXPECT_FALSE(traps.press(TrapKey::F10));
+    EXPECT_TRUE(traps.press(TrapKey::F1));
+    traps.runPending();
+    EXPECT_EQ(menu, 1);
 }
 
 } // namespace

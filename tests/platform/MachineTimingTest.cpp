@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Ticks.h"
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 #include "tests/platform/TestPrograms.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST_P(DelayTest, WaitsRoundedTicksEachACheckPoint) {
     const DelayCase& c = GetParam();
     std::int64_t after = -1;
     shell::ShotOptions options;
-    options.program = [&](shell::Program& p) {
+    options.program = [&](state::Program& p) {
         p.machine.delay(c.seconds);
         after = p.machine.timerTicks();
     };
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MachineTiming, KeyPressedDuringADelayIsReadAtTheNextPoll) {
     bodelab_test::Log log;
     shell::ShotOptions options;
-    options.program = [&](shell::Program& p) {
+    options.program = [&](state::Program& p) {
         p.machine.delay(1.0);
         log.push_back(p.machine.readKey() + " at " + std::to_string(p.machine.timerTicks()));
     };
@@ -56,7 +56,7 @@ TEST(MachineTiming, KeyPressedDuringADelayIsReadAtTheNextPoll) {
 
 TEST(MachineTiming, BusyPollingEndsWithTheScript) {
     shell::ShotOptions options;
-    options.program = [](shell::Program& p) {
+    options.program = [](state::Program& p) {
         for (;;) {
             p.machine.keyAvailable();
         }

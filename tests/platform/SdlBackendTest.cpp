@@ -8,8 +8,8 @@
 
 #include "graphics/Palette.h"
 #include "platform/Machine.h"
-#include "platform/SdlBackend.h"
-#include "platform/SdlEventInjection.h"
+#include "platform/sdl/SdlBackend.h"
+#include "tests/platform/SdlEventInjection.h"
 
 namespace {
 

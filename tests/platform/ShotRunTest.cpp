@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 #include "tests/platform/TestPrograms.h"
 
 namespace {
@@ -29,7 +29,7 @@ fs::path freshDir(const std::string& name) {
 }
 
 // Shows some text, takes "q", then clears the page and says goodbye until it is stopped.
-void greeter(shell::Program& p) {
+void greeter(state::Program& p) {
     p.page.printAt(3, 5, "Hallo");
     p.page.drawText(10, 20, 4, 31, 1, "ä");
     p.page.drawCellText(4, 6, 2, "x");
@@ -71,7 +71,7 @@ TEST(ShotRun, WritesPicturesTextLogsAndTones) {
 
 TEST(ShotRun, ShotsAfterTheProgramEndedShowItsLastPage) {
     shell::ShotOptions options;
-    options.program = [](shell::Program& p) {
+    options.program = [](state::Program& p) {
         p.page.setPixel(7, 9, 12);
         p.machine.delay(0.2);
     };
@@ -84,7 +84,7 @@ TEST(ShotRun, ShotsAfterTheProgramEndedShowItsLastPage) {
 
 TEST(ShotRun, KeepsTheProgramForInspection) {
     shell::ShotOptions options;
-    options.program = [](shell::Program& p) { p.menuChoice = 7; };
+    options.program = [](state::Program& p) { p.menuChoice = 7; };
     const auto result = shell::runShotScript("", options);
     ASSERT_NE(result.program, nullptr);
     EXPECT_EQ(result.program->menuChoice, 7);
@@ -93,7 +93,7 @@ TEST(ShotRun, KeepsTheProgramForInspection) {
 TEST(ShotRun, BadScriptRunsNothing) {
     bool ran = false;
     shell::ShotOptions options;
-    options.program = [&ran](shell::Program&) { ran = true; };
+    options.program = [&ran](state::Program&) { ran = true; };
     const auto result = shell::runShotScript("wait 1\nshot\n", options);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.message.rfind("line 2:", 0), 0U) << result.message;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ShotScript.h"
+#include "shot/ShotScript.h"
 
 namespace {
 

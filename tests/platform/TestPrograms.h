@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "shell/Program.h"
+#include "state/Program.h"
 
 namespace bodelab_test {
 
@@ -20,7 +20,7 @@ inline std::string keyName(const platform::KeyCode& k) {
 }
 
 // The main loop of a test program: polls the keyboard until `tick`, logging what it reads.
-inline void readUntil(shell::Program& p, Log& log, std::int64_t tick) {
+inline void readUntil(state::Program& p, Log& log, std::int64_t tick) {
     while (p.machine.timerTicks() < tick) {
         const platform::KeyCode k = p.machine.readKey();
         if (!k.empty()) {
@@ -30,7 +30,7 @@ inline void readUntil(shell::Program& p, Log& log, std::int64_t tick) {
 }
 
 // Polls until a key arrives, like the program's "press any key" waits.
-inline platform::KeyCode pollForKey(shell::Program& p) {
+inline platform::KeyCode pollForKey(state::Program& p) {
     for (;;) {
         platform::KeyCode k = p.machine.readKey();
         if (!k.empty()) {

@@ -6,20 +6,20 @@
 
 #include "platform/Machine.h"
 #include "platform/Ticks.h"
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 namespace {
 
 using platform::ToneRecord;
 
-shell::ShotResult runTones(std::function<void(shell::Program&)> program) {
+shell::ShotResult runTones(std::function<void(state::Program&)> program) {
     shell::ShotOptions options;
     options.program = std::move(program);
     return shell::runShotScript("wait 20", std::move(options));
 }
 
 TEST(ToneQueue, LogsTonesInOrderWithRoundedFrequencies) {
-    const auto result = runTones([](shell::Program& p) {
+    const auto result = runTones([](state::Program& p) {
         p.machine.sound(440.5, 3); // halves go to even
         p.machine.sound(441.5, 1);
         p.machine.sound(1046.5, 5); // the tone table's C6 sounds at 1046
@@ -37,7 +37,7 @@ TEST(ToneQueue, LogsTonesInOrderWithRoundedFrequencies) {
 
 TEST(ToneQueue, SoundWaitsOnlyWhileTheQueueIsFull) {
     constexpr int capacity = platform::Machine::ToneQueueCapacity;
-    const auto result = runTones([](shell::Program& p) {
+    const auto result = runTones([](state::Program& p) {
         for (int i = 0; i < capacity + 2; ++i) {
             p.machine.sound(400 + i, 2);
         }
@@ -50,7 +50,7 @@ TEST(ToneQueue, SoundWaitsOnlyWhileTheQueueIsFull) {
 }
 
 TEST(ToneQueue, IsDrainedBeforeTheRunEnds) {
-    const auto result = runTones([](shell::Program& p) {
+    const auto result = runTones([](state::Program& p) {
         p.machine.sound(698, 3);
         p.machine.sound(440, 3);
         p.machine.sound(1046, 5);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 namespace results {
 namespace {

@@ -5,13 +5,14 @@
 #include <numbers>
 #include <string>
 
+#include "filters/FilterResponse.h"
 #include "results/ResponseCurves.h"
+#include "state/Pi.h"
+#include "tests/FilterKindOf.h"
 #include "tests/results/DividerReference.h"
 
 namespace results {
 namespace {
-
-constexpr float PI = 3.1415927F;
 
 struct Components {
     double R, L, C, U1;
@@ -29,8 +30,8 @@ Expected expectedAt(int kind, double f, const Components& c) {
             391.0 - pxPerDegree * degrees, degrees};
 }
 
-filters::FilterValues valuesOf(const Components& c) {
-    filters::FilterValues v;
+state::FilterValues valuesOf(const Components& c) {
+    state::FilterValues v;
     v.R = static_cast<float>(c.R);
     v.L = static_cast<float>(c.L);
     v.C = static_cast<float>(c.C);
@@ -50,9 +51,9 @@ class ResponseOfKind : public testing::TestWithParam<KindCase> {};
 
 TEST_P(ResponseOfKind, EverySweepPointLiesWithinAPixelOfTheDivider) {
     const KindCase& c = GetParam();
-    const filters::FilterValues v = valuesOf(c.components);
-    for (const float f : sweepFrequencies()) {
-        const ResponsePoint got = responseAt(c.kind, f, v, PI);
+    const state::FilterValues v = valuesOf(c.components);
+    for (const float f : filters::sweepFrequencies(SweepDecades)) {
+        const ResponsePoint got = responseAt(kindOf(c.kind), f, v);
         const Expected want = expectedAt(c.kind, f, c.components);
         SCOPED_TRACE(testing::Message() << "f = " << f);
         EXPECT_NEAR(got.x, want.x, 1.0);
@@ -77,15 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResponseAtCutoff, RcAndRlMeetTheMarksAtHalfPowerAndFortyFiveDegrees) {
     // 1 kohm with 100 nF or with 159.15 mH both cut off at 1591.55 Hz.
-    filters::FilterValues v = valuesOf({1000, 0.1, 100e-9, 10});
-    const float fg = 1.0F / (2.0F * PI * v.R * v.C);
+    state::FilterValues v = valuesOf({1000, 0.1, 100e-9, 10});
+    const float fg = 1.0F / (2.0F * state::PI * v.R * v.C);
     const struct {
         int kind;
         float degrees;
     } cases[] = {{1, -45}, {2, 45}, {3, -45}, {4, 45}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        const ResponsePoint point = responseAt(c.kind, fg, v, PI);
+        const ResponsePoint point = responseAt(kindOf(c.kind), fg, v);
         EXPECT_NEAR(point.amplitudePx, 175.0 / std::sqrt(2.0), 0.01);
         EXPECT_NEAR(point.amplitudeY, 156.26, 0.01);
         EXPECT_NEAR(point.phaseDegrees, c.degrees, 0.01);
@@ -94,7 +95,7 @@ TEST(ResponseAtCutoff, RcAndRlMeetTheMarksAtHalfPowerAndFortyFiveDegrees) {
 }
 
 TEST(Sweep, FiveDecadesOf181PointsWithTheBoundariesTwice) {
-    const auto f = sweepFrequencies();
+    const auto f = filters::sweepFrequencies(SweepDecades);
     ASSERT_EQ(f.size(), 905U);
     EXPECT_EQ(f[0], 10.0F);
     EXPECT_EQ(f[1], 10.5F);

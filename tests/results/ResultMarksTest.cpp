@@ -6,6 +6,7 @@
 
 #include "results/BodeFrame.h"
 #include "results/ResultMarks.h"
+#include "tests/FilterKindOf.h"
 
 namespace results {
 namespace {
@@ -13,15 +14,15 @@ namespace {
 struct SummaryCase {
     const char* name;
     int kind;
-    filters::ValueTexts texts;
+    state::ValueTexts texts;
     float U1;
     int column;
     const char* line;
 };
 
-filters::ValueTexts texts(std::string r, std::string rPrefix, std::string l, std::string lPrefix,
-                          std::string c, std::string cPrefix) {
-    filters::ValueTexts t;
+state::ValueTexts texts(std::string r, std::string rPrefix, std::string l, std::string lPrefix,
+                        std::string c, std::string cPrefix) {
+    state::ValueTexts t;
     t.rText = std::move(r), t.rPrefix = std::move(rPrefix);
     t.lText = std::move(l), t.lPrefix = std::move(lPrefix);
     t.cText = std::move(c), t.cPrefix = std::move(cPrefix);
@@ -32,8 +33,8 @@ class SummaryLine : public testing::TestWithParam<SummaryCase> {};
 
 TEST_P(SummaryLine, AssemblesTheDialogTextsWithTheirBlanks) {
     const SummaryCase& c = GetParam();
-    EXPECT_EQ(summaryLine(c.kind, c.texts, c.U1), c.line);
-    EXPECT_EQ(summaryColumn(c.kind), c.column);
+    EXPECT_EQ(summaryLine(kindOf(c.kind), c.texts, c.U1), c.line);
+    EXPECT_EQ(summaryColumn(kindOf(c.kind)), c.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +94,7 @@ TEST(ResultPlacement, SchematicGoesToTheHalfAwayFromTheCutoff) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " fg " << c.fg);
-        const ResultPlacement r = resultPlacement(c.kind, c.fg);
+        const ResultPlacement r = resultPlacement(kindOf(c.kind), c.fg);
         EXPECT_EQ(r.placement.originX, c.originX);
         EXPECT_EQ(r.placement.originY, 178);
         EXPECT_EQ(r.placement.labelRow, 15);

@@ -9,15 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "filters/FilterResponse.h"
 #include "graphics/Cp437.h"
 #include "graphics/SafeRound.h"
-#include "platform/HeadlessBackend.h"
 #include "platform/Ticks.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "results/BodeFrame.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
 #include "results/ResultScreen.h"
-#include "shell/Program.h"
+#include "state/Pi.h"
+#include "state/Program.h"
+#include "tests/FilterKindOf.h"
+#include "tests/TextLogOn.h"
 #include "tests/results/DividerReference.h"
 
 namespace results {
@@ -36,7 +40,7 @@ constexpr int Frame = 7, Panel = 1, Amplitude = 14, Phase = 10, Cutoff = 12, UgM
 class ResultScreen : public testing::Test {
   protected:
     ResultScreen() {
-        namespace slot = shell::slot;
+        namespace slot = state::slot;
         p.colours[slot::ResultFrame] = Frame;
         p.colours[slot::ResultBackground] = Panel;
         p.colours[slot::AmplitudeCurve] = Amplitude;
@@ -54,7 +58,7 @@ class ResultScreen : public testing::Test {
         p.texts.rText = "1", p.texts.rPrefix = "k";
         p.texts.cText = "100", p.texts.cPrefix = "n";
         setValues(1000, 0, 100e-9F, 10);
-        p.filter.fg = 1.0F / (2.0F * p.PI * p.filter.R * p.filter.C);
+        p.filter.fg = 1.0F / (2.0F * state::PI * p.filter.R * p.filter.C);
     }
 
     void setValues(float R, float L, float C, float U1) {
@@ -64,10 +68,10 @@ class ResultScreen : public testing::Test {
     }
 
     void drawAll(int kind) {
-        drawBodeFrame(p, kind);
-        drawResultSummary(p, kind);
-        drawResponseCurves(p, kind);
-        drawResultMarks(p, kind);
+        drawBodeFrame(p, kindOf(kind));
+        drawResultSummary(p, kindOf(kind));
+        drawResponseCurves(p, kindOf(kind));
+        drawResultMarks(p, kindOf(kind));
     }
 
     std::set<int> xsInRow(int y, int colour, int x0 = 20, int x1 = 639) const {
@@ -81,7 +85,7 @@ class ResultScreen : public testing::Test {
     }
 
     bool printed(int row, int column, int attribute, const std::string& text) const {
-        for (const TextRecord& r : p.page.textLog()) {
+        for (const TextRecord& r : textLog.records()) {
             if (r.kind == TextRecord::Kind::Print && r.rowOrY == row && r.columnOrX == column &&
                 r.attribute == attribute && r.text == text) {
                 return true;
@@ -91,7 +95,7 @@ class ResultScreen : public testing::Test {
     }
 
     const TextRecord* pixelText(const std::string& text) const {
-        for (const TextRecord& r : p.page.textLog()) {
+        for (const TextRecord& r : textLog.records()) {
             if (r.kind == TextRecord::Kind::Text && r.text == text) {
                 return &r;
             }
@@ -100,7 +104,8 @@ class ResultScreen : public testing::Test {
     }
 
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 // The 37 distinct x of the 40 verticals, worked out in double precision.
@@ -116,7 +121,7 @@ std::set<int> decadeLineXs() {
 
 TEST_F(ResultScreen, FrameGridIsDottedAtTheLogarithmicPositions) {
     p.filter.fg = 500;
-    drawBodeFrame(p, 1);
+    drawBodeFrame(p, kindOf(1));
     std::set<int> verticals = decadeLineXs();
     ASSERT_EQ(verticals.size(), 37U);
     verticals.insert(639);
@@ -145,9 +150,9 @@ TEST_F(ResultScreen, FrameGridIsDottedAtTheLogarithmicPositions) {
 }
 
 // Every text of the frame in drawing order, as "row column text" or "y x font text".
-std::vector<std::string> frameTexts(const graphics::Page& page) {
+std::vector<std::string> frameTexts(const std::vector<TextRecord>& log) {
     std::vector<std::string> texts;
-    for (const TextRecord& r : page.textLog()) {
+    for (const TextRecord& r : log) {
         std::string t = std::to_string(r.rowOrY) + " " + std::to_string(r.columnOrX) + " ";
         if (r.kind == TextRecord::Kind::Text) {
             t += std::to_string(r.font) + " ";
@@ -178,12 +183,12 @@ TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
         SCOPED_TRACE(c.kind);
         p.page.open();
         p.filter.fg = c.fg;
-        drawBodeFrame(p, c.kind);
+        drawBodeFrame(p, kindOf(c.kind));
         std::vector<std::string> want = axes;
         want.push_back(c.caption);
         want.insert(want.end(), c.phaseScale.begin(), c.phaseScale.end());
-        EXPECT_EQ(frameTexts(p.page), want);
-        for (const TextRecord& r : p.page.textLog()) {
+        EXPECT_EQ(frameTexts(textLog.records()), want);
+        for (const TextRecord& r : textLog.records()) {
             EXPECT_EQ(r.attribute, r.kind == TextRecord::Kind::Text ? PixelText : Frame) << r.text;
             if (r.kind == TextRecord::Kind::Text) {
                 EXPECT_EQ(r.mode, 1) << r.text;
@@ -191,7 +196,7 @@ TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
         }
     }
     p.page.open();
-    drawBodeFrame(p, 1);
+    drawBodeFrame(p, kindOf(1));
     EXPECT_EQ(p.page.cursorRow(), 29) << "rows 28 and 29 are printed without a line end";
 }
 
@@ -211,8 +216,8 @@ TEST_F(ResultScreen, CaptionAndSchematicGoToTheHalfAwayFromTheCutoff) {
         p.page.open();
         setValues(1000, 0.1F, 100e-9F, 10);
         p.filter.fg = c.fg;
-        drawBodeFrame(p, c.kind);
-        drawResultSummary(p, c.kind);
+        drawBodeFrame(p, kindOf(c.kind));
+        drawResultSummary(p, kindOf(c.kind));
         const TextRecord* caption = pixelText("Φ=Phasenverschiebung U2/U1");
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->columnOrX, c.right ? 465 : 25);
@@ -253,8 +258,8 @@ TEST_F(ResultScreen, RcLowPassMarksCrossAtTheCutoff) {
 
 TEST_F(ResultScreen, RcLowPassCurvesPassTheMarksAtHalfPowerAndMinus45Degrees) {
     rcLowPass();
-    drawBodeFrame(p, 1);
-    drawResponseCurves(p, 1);
+    drawBodeFrame(p, kindOf(1));
+    drawResponseCurves(p, kindOf(1));
     // The 1600 Hz point falls into the mark's column.
     const auto near = [&](int x, double y, int colour) {
         const int row = px(y);
@@ -308,10 +313,10 @@ TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
     p.filter.fg = 1500;
     p.filter.fres = 1500;
     drawAll(6);
-    const std::string line = summaryLine(6, p.texts, p.filter.U1);
+    const std::string line = summaryLine(kindOf(6), p.texts, p.filter.U1);
     ASSERT_EQ(line.back(), 'V');
     const TextRecord* summary = nullptr;
-    for (const TextRecord& r : p.page.textLog()) {
+    for (const TextRecord& r : textLog.records()) {
         if (r.kind == TextRecord::Kind::Print && r.text == line) {
             summary = &r;
         }
@@ -327,7 +332,7 @@ TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
     p.texts.lText = " 10.13212";
     drawAll(6);
     const TextRecord* cut = nullptr;
-    for (const TextRecord& r : p.page.textLog()) {
+    for (const TextRecord& r : textLog.records()) {
         if (r.kind == TextRecord::Kind::Print && r.rowOrY == 1 && r.text.starts_with(" LC-")) {
             cut = &r;
         }
@@ -355,7 +360,7 @@ TEST_P(PlottedCurves, EveryPointOnThePageIsPlottedWithinAPixel) {
     const CurveCase& c = GetParam();
     setValues(static_cast<float>(c.R), static_cast<float>(c.L), static_cast<float>(c.C),
               static_cast<float>(c.U1));
-    drawResponseCurves(p, c.kind);
+    drawResponseCurves(p, kindOf(c.kind));
     const double degreesPx = c.kind >= 5 ? 0.4 : 0.8;
     const auto plottedNear = [&](double x, double y, int colour) {
         const int cx = px(x), cy = px(y);
@@ -369,7 +374,7 @@ TEST_P(PlottedCurves, EveryPointOnThePageIsPlottedWithinAPixel) {
         return false;
     };
     int onPage = 0;
-    for (const float f : sweepFrequencies()) {
+    for (const float f : filters::sweepFrequencies(SweepDecades)) {
         const std::complex<double> h = referenceTransfer(c.kind, f, c.R, c.L, c.C);
         const double x = 20.0 + 65.0 * std::log(f / 10.0);
         const double yA = 280.0 - 17.5 * c.U1 * std::abs(h);
@@ -417,14 +422,14 @@ TEST_F(ResultScreen, ZeroComponentsAndNonFiniteValuesDrawWithoutFault) {
 
 TEST_F(ResultScreen, PointsWithoutAValueAreLeftOutAndTheOthersStay) {
     setValues(0, 0, 100e-9F, 10); // no resistor: U2 = U1 at phase 0 everywhere
-    drawResponseCurves(p, 1);
+    drawResponseCurves(p, kindOf(1));
     EXPECT_EQ(p.page.attribute(20, 105), Amplitude);
     EXPECT_EQ(p.page.attribute(600, 105), Amplitude);
     EXPECT_EQ(p.page.attribute(300, 391), Phase);
 
     p.page.open();
     setValues(1000, 0, 0, 10); // no capacitor: every quotient by Xc has no value
-    drawResponseCurves(p, 1);
+    drawResponseCurves(p, kindOf(1));
     EXPECT_EQ(std::count(p.page.attributes().begin(), p.page.attributes().end(), Amplitude), 0);
     EXPECT_EQ(std::count(p.page.attributes().begin(), p.page.attributes().end(), Phase), 0);
 }
@@ -461,12 +466,12 @@ class ResultWait : public ResultScreen {
     // How many check points the frame and the summary take: the curves follow right after.
     std::int64_t checkPointsBeforeCurves() {
         platform::HeadlessBackend probeBackend;
-        shell::Program probe{probeBackend};
+        state::Program probe{probeBackend};
         probe.colours = p.colours;
         probe.filter = p.filter;
         probe.texts = p.texts;
-        drawBodeFrame(probe, 1);
-        drawResultSummary(probe, 1);
+        drawBodeFrame(probe, kindOf(1));
+        drawResultSummary(probe, kindOf(1));
         return probeBackend.checkPoints();
     }
 
@@ -477,7 +482,7 @@ TEST_F(ResultWait, KeyTypedWhileTheCurvesAreDrawnEndsTheWaitAndIsDiscarded) {
     backend.pressAtCheckPoint(checkPointsBeforeCurves() + 300, "a");
     backend.pressAtCheckPoint(checkPointsBeforeCurves() + 301, "b");
     backend.pressAt(Backstop, "x");
-    showResultScreen(p, 1);
+    showResultScreen(p, kindOf(1));
     EXPECT_LT(backend.nowMicros(), platform::ticksToMicros(1));
     EXPECT_FALSE(p.machine.keyAvailable());
     const std::vector<platform::ToneRecord> jingle = {
@@ -489,7 +494,7 @@ TEST_F(ResultWait, TrappedKeysDoNotEndTheWait) {
     backend.pressAtCheckPoint(checkPointsBeforeCurves() + 300, platform::key::function(1));
     backend.pressAt(1'000'000, platform::key::function(1));
     backend.pressAt(Backstop, "x");
-    showResultScreen(p, 1);
+    showResultScreen(p, kindOf(1));
     EXPECT_GE(backend.nowMicros(), Backstop);
     EXPECT_FALSE(p.machine.keyAvailable());
 }

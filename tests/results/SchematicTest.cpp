@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "results/Schematic.h"
-#include "shell/ColourSlots.h"
-#include "shell/Program.h"
+#include "state/ColourSlots.h"
+#include "state/Program.h"
+#include "tests/FilterKindOf.h"
+#include "tests/TextLogOn.h"
 
 namespace results {
 namespace {
@@ -29,12 +31,12 @@ constexpr Place MenuKind1{-18, 146, 13, 3};
 
 class Schematic : public testing::Test {
   protected:
-    void SetUp() override { p.colours[shell::slot::Wires] = WireSlotValue; }
+    void SetUp() override { p.colours[state::slot::Wires] = WireSlotValue; }
 
     void draw(int kind, Place at) {
         p.placement = {at.originX, at.originY, at.labelRow, at.labelColumn};
         p.page.setColour(Terminal);
-        drawSchematic(p, kind);
+        drawSchematic(p, kindOf(kind));
     }
     // Pixel relative to the menu placement of kind 1.
     int at(int dx, int dy) const {
@@ -43,7 +45,8 @@ class Schematic : public testing::Test {
     }
 
     platform::HeadlessBackend backend;
-    shell::Program p{backend};
+    state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 struct Pixel {
@@ -197,7 +200,7 @@ TEST_P(SchematicKinds, DrawsThePixelsOfItsSymbols) {
 TEST_P(SchematicKinds, PrintsItsLabelsInOrderInTheForegroundColour) {
     const KindCase& c = GetParam();
     draw(c.kind, MenuKind1);
-    const auto& log = p.page.textLog();
+    const auto& log = textLog.records();
     ASSERT_EQ(log.size(), c.labels.size());
     for (std::size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(log[i].kind, graphics::TextRecord::Kind::Print);
@@ -236,7 +239,7 @@ TEST_P(SchematicKinds, IsOneStepForKeyHandlers) {
         p.page.setColour(3);
         inHandler = false;
     });
-    drawSchematic(p, kind);
+    drawSchematic(p, kindOf(kind));
     EXPECT_EQ(handlerRuns, 1);
     EXPECT_TRUE(p.page.attributes() == undisturbed);
 }
@@ -251,7 +254,7 @@ TEST_F(Schematic, KindsOutsideOneToSixDrawNothing) {
     for (const std::uint8_t a : p.page.attributes()) {
         ASSERT_EQ(a, 0);
     }
-    EXPECT_TRUE(p.page.textLog().empty());
+    EXPECT_TRUE(textLog.records().empty());
     EXPECT_EQ(p.draw.colour(), 15);
 }
 
@@ -264,7 +267,7 @@ TEST_F(Schematic, UnusablePlacementDrawsNothing) {
     for (const std::uint8_t a : p.page.attributes()) {
         ASSERT_EQ(a, 0);
     }
-    EXPECT_TRUE(p.page.textLog().empty());
+    EXPECT_TRUE(textLog.records().empty());
 }
 
 // Every placement the program uses, with the kinds drawn there.
@@ -288,7 +291,7 @@ class SchematicPlacements : public Schematic, public testing::WithParamInterface
         p.page.open();
         p.draw.reset();
         draw(kind, at);
-        return {p.page.attributes(), p.page.textLog()};
+        return {p.page.attributes(), textLog.records()};
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ShotScript.h"
+#include "shot/ShotScript.h"
 
 namespace scenarios {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 namespace scenarios {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/ShotScript.h"
 #include "platform/Ticks.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
-#include "shell/ColourSlots.h"
-#include "shell/ShotRun.h"
 #include "shell/Startup.h"
+#include "shot/ShotRun.h"
+#include "shot/ShotScript.h"
+#include "state/ColourSlots.h"
 #include "tests/scenarios/RandomKeyScript.h"
 
 // The whole program under random keys: it must neither crash nor hang, never show a NaN, never an
@@ -39,12 +39,12 @@ struct Runaway {};
 // Looks at every drawing step of a run: counts them and reads each new text as it is written.
 class StepWatch {
   public:
-    void step(const graphics::Page& page) {
+    void step(const graphics::TextLog& text) {
         if (++steps_ > MaxStepsPerRun && std::uncaught_exceptions() == 0) {
             runaway_ = true;
             throw Runaway{};
         }
-        const std::vector<graphics::TextRecord>& log = page.textLog();
+        const std::vector<graphics::TextRecord>& log = text.records();
         if (log.size() < seen_) { // the page was cleared
             seen_ = 0;
             resultScreen_ = false;
@@ -87,15 +87,15 @@ class StepWatch {
 
 // Only whole schemes write the slots, so they hold one scheme's colours; slot 67 alone may stay
 // from an earlier full-colour scheme, which is the only one to set it.
-bool coloursOfOneScheme(const shell::ColourSlots& slots) {
+bool coloursOfOneScheme(const state::ColourSlots& slots) {
     using shell::ColourScheme;
     platform::HeadlessBackend backend;
     for (ColourScheme scheme :
          {ColourScheme::FullColour, ColourScheme::WhiteBackground, ColourScheme::BlackBackground,
           ColourScheme::WhiteMono, ColourScheme::BlackMono}) {
-        shell::Program fresh(backend);
+        state::Program fresh(backend);
         shell::applyColourScheme(fresh, scheme);
-        fresh.colours[shell::slot::LcPrompt] = slots[shell::slot::LcPrompt];
+        fresh.colours[state::slot::LcPrompt] = slots[state::slot::LcPrompt];
         if (fresh.colours.values == slots.values) {
             return true;
         }
@@ -132,9 +132,11 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     StepWatch watch;
     shell::ShotOptions options;
     options.checkPointPresses = run.drawingPresses;
-    options.program = [&watch](shell::Program& p) {
-        p.page.setCheckPointHook([&watch, &p] {
-            watch.step(p.page);
+    graphics::TextLog pageText;
+    options.program = [&watch, &pageText](state::Program& p) {
+        p.page.setTextSink(&pageText);
+        p.page.setCheckPointHook([&watch, &p, &pageText] {
+            watch.step(pageText);
             p.machine.checkPoint();
         });
         // Whoever leaves starts the program again: the rest of the keys still have work.

@@ -7,7 +7,7 @@
 
 #include "shell/ColourMenu.h"
 #include "shell/ColourSchemes.h"
-#include "shell/ColourSlots.h"
+#include "state/ColourSlots.h"
 #include "tests/shell/ShellScenario.h"
 
 namespace {
@@ -39,7 +39,7 @@ class ColourMenu : public testing::TestWithParam<SchemeCase> {};
 TEST_P(ColourMenu, SetsTheSchemeAndRedrawsTheMenuInIt) {
     const SchemeCase& c = GetParam();
     const auto run = runProgram(pickScheme(c.key));
-    const shell::ColourSlots& colours = run.program->colours;
+    const state::ColourSlots& colours = run.program->colours;
     for (std::size_t i = 0; i < MenuSlots.size(); ++i) {
         EXPECT_EQ(colours[MenuSlots[i]], c.menuSlots[i]) << "slot " << MenuSlots[i];
     }
@@ -117,16 +117,16 @@ class ColourMenuEcho : public testing::TestWithParam<EchoCase> {};
 // The panel alone, so that the echo is not cleared away by the menu that follows it.
 TEST_P(ColourMenuEcho, ShowsTheKeyAtRow27Column73AndStaysOnThatRow) {
     shell::ShotOptions options;
-    options.program = [](shell::Program& p) {
+    options.program = [](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
-        p.page.setColour(p.colour(shell::slot::MainText), p.colour(shell::slot::Background));
+        p.page.setColour(p.colour(state::slot::MainText), p.colour(state::slot::Background));
         shell::showColourMenu(p);
     };
     const auto run = shell::runShotScript(std::string("key ") + GetParam().key + "\nwait 20\n",
                                           std::move(options));
     ASSERT_TRUE(run.programEnded) << run.message;
-    const auto& log = run.program->page.textLog();
+    const auto& log = run.textLog->records();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(shell::textLogText(std::vector{log.back()}),
               std::string("print 27 73 8 \"") + GetParam().echo + "\"\n");
@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ColourMenuEcho,
 TEST(ColourMenuPanel, Slot67IsZeroUntilTheFullColourSchemeAndKeepsItsValueAfterwards) {
     const auto run = runProgram("wait 10\nkey f\nwait 20\nkey Enter\nwait 30\nkey f\nwait 20\n"
                                 "key w\nwait 30\n");
-    EXPECT_EQ(run.program->colours[shell::slot::LcPrompt], 15);
-    EXPECT_EQ(run.program->colours[shell::slot::Background], 0) << "the black monochrome scheme";
-    EXPECT_EQ(runProgram("wait 10\n").program->colours[shell::slot::LcPrompt], 0);
+    EXPECT_EQ(run.program->colours[state::slot::LcPrompt], 15);
+    EXPECT_EQ(run.program->colours[state::slot::Background], 0) << "the black monochrome scheme";
+    EXPECT_EQ(runProgram("wait 10\n").program->colours[state::slot::LcPrompt], 0);
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST(MainMenu, FunctionKeyBeforeTheTrapsAreArmedIsAnOrdinaryKey) {
 
 TEST(MainMenu, BottomBarTitleRepaintsTheMakerLineForScreensThatPaintedOverIt) {
     shell::ShotOptions options;
-    options.program = [](shell::Program& p) {
+    options.program = [](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
         shell::drawBottomBarTitle(p);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ShotRun.h"
+#include "shot/ShotRun.h"
 
 namespace shelltest {
 

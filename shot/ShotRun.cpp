@@ -1,0 +1,165 @@
+#include "shot/ShotRun.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/Ticks.h"
+#include "shell/Startup.h"
+#include "shot/PngWriter.h"
+#include "shot/ShotScript.h"
+
+namespace shell {
+namespace {
+
+bool writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+Shot capture(const state::Program& p, const graphics::TextLog& log, const std::string& name,
+             std::int64_t tick) {
+    const auto& pixels = p.page.attributes();
+    return Shot{name, tick, std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
+                p.page.backgroundEga(), log.records()};
+}
+
+} // namespace
+
+std::uint8_t Shot::attribute(int x, int y) const {
+    if (x < 0 || y < 0 || x >= graphics::PageWidth || y >= graphics::PageHeight) {
+        return 0;
+    }
+    return attributes.at(static_cast<std::size_t>(y * graphics::PageWidth + x));
+}
+
+std::string Shot::textLogText() const {
+    return shell::textLogText(textLog);
+}
+
+const Shot* ShotResult::findShot(std::string_view name) const {
+    for (const Shot& s : shots) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+std::string ShotResult::tonesText() const {
+    return toneLogText(tones);
+}
+
+std::string textLogText(const std::vector<graphics::TextRecord>& log) {
+    std::string out;
+    for (const graphics::TextRecord& r : log) {
+        const std::string where = std::to_string(r.rowOrY) + ' ' + std::to_string(r.columnOrX) +
+                                  ' ' + std::to_string(r.attribute);
+        switch (r.kind) {
+        case graphics::TextRecord::Kind::Print:
+            out += "print " + where;
+            break;
+        case graphics::TextRecord::Kind::Cell:
+            out += "cell " + where;
+            break;
+        case graphics::TextRecord::Kind::Text:
+            out += "text " + where + ' ' + std::to_string(r.font) + ' ' + std::to_string(r.mode);
+            break;
+        }
+        out += " \"" + r.text + "\"\n";
+    }
+    return out;
+}
+
+std::string toneLogText(const std::vector<platform::ToneRecord>& tones) {
+    std::string out;
+    for (const platform::ToneRecord& t : tones) {
+        out += std::to_string(t.tick) + ' ' + std::to_string(t.frequencyHz) + ' ' +
+               std::to_string(t.durationTicks) + '\n';
+    }
+    return out;
+}
+
+ShotResult runShotScript(std::string_view script, ShotOptions options) {
+    ShotResult result;
+    const platform::ParsedScript parsed = platform::parseShotScript(script);
+    if (parsed.error) {
+        result.exitStatus = 2;
+        result.message =
+            "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
+        return result;
+    }
+    if (options.outDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options.outDir, ec);
+        if (ec) {
+            result.exitStatus = 1;
+            result.message = "cannot make " + options.outDir->string() + ": " + ec.message();
+            return result;
+        }
+    }
+
+    result.backend = std::make_unique<platform::HeadlessBackend>();
+    platform::HeadlessBackend& backend = *result.backend;
+    result.program = std::make_unique<state::Program>(backend);
+    state::Program& program = *result.program;
+    result.textLog = std::make_unique<graphics::TextLog>();
+    const graphics::TextLog& textLog = *result.textLog;
+    program.page.setTextSink(result.textLog.get());
+
+    const auto fileFailed = [&result](const std::filesystem::path& path) {
+        if (result.exitStatus == 0) {
+            result.exitStatus = 1;
+            result.message = "cannot write " + path.string();
+        }
+    };
+    for (const platform::ShotScript::Step& step : parsed.script.steps) {
+        const std::int64_t at = platform::ticksToMicros(step.tick);
+        if (step.kind == platform::ShotScript::Step::Kind::Press) {
+            backend.pressAt(at, step.key);
+            continue;
+        }
+        backend.actAt(at, [&result, &program, &textLog, &options, &fileFailed, name = step.shotName,
+                           tick = step.tick] {
+            result.shots.push_back(capture(program, textLog, name, tick));
+            if (options.outDir) {
+                const auto png = *options.outDir / (name + ".png");
+                const auto txt = *options.outDir / (name + ".txt");
+                if (!graphics::writePng(program.page, png.string())) {
+                    fileFailed(png);
+                }
+                if (!writeText(txt, textLogText(textLog.records()))) {
+                    fileFailed(txt);
+                }
+            }
+        });
+    }
+    backend.endAfter(platform::ticksToMicros(parsed.script.endTick));
+    for (const CheckPointPress& press : options.checkPointPresses) {
+        backend.pressAtCheckPoint(press.checkPoint, press.key);
+    }
+
+    try {
+        if (options.program) {
+            options.program(program);
+        } else {
+            runBodelab(program);
+        }
+        result.programEnded = true;
+    } catch (const platform::Shutdown&) {
+    }
+    program.machine.drainTones();
+    backend.runRemainingActions();
+
+    result.tones = backend.toneLog();
+    result.checkPoints = backend.checkPoints();
+    if (options.outDir) {
+        const auto tonesPath = *options.outDir / "tones.txt";
+        if (!writeText(tonesPath, result.tonesText())) {
+            fileFailed(tonesPath);
+        }
+    }
+    return result;
+}
+
+} // namespace shell

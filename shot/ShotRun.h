@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/Page.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "state/Program.h"
+
+namespace shell {
+
+// A key pressed at the n-th check point of the run (1 = the first), while the clock stands still:
+// "F1 while the menu is still drawing".
+struct CheckPointPress {
+    std::int64_t checkPoint = 0;
+    platform::KeyCode key;
+};
+
+struct ShotOptions {
+    // Where NAME.png, NAME.txt and tones.txt go; nothing is written without it.
+    std::optional<std::filesystem::path> outDir;
+    std::vector<CheckPointPress> checkPointPresses;
+    // What runs; the whole program when empty. Tests pass a small program of their own.
+    std::function<void(state::Program&)> program;
+};
+
+// The page as a shot found it.
+struct Shot {
+    std::string name;
+    std::int64_t tick = 0;
+    std::vector<std::uint8_t> attributes; // PageWidth x PageHeight, row by row
+    int backgroundEga = 0;
+    std::vector<graphics::TextRecord> textLog;
+
+    std::uint8_t attribute(int x, int y) const; // 0 off the page
+    std::string textLogText() const;            // as NAME.txt holds it
+};
+
+struct ShotResult {
+    // 0: the script ran to its end or the program ended; 1: a file could not be written;
+    // 2: the script is bad (message names the line).
+    int exitStatus = 0;
+    std::string message;
+    bool programEnded = false; // the program returned by itself rather than being stopped
+    std::vector<Shot> shots;
+    std::vector<platform::ToneRecord> tones;
+    std::int64_t checkPoints = 0;
+
+    // The run's backend and program as the run left them: values, page, machine. Empty for a
+    // bad script.
+    std::unique_ptr<platform::HeadlessBackend> backend;
+    std::unique_ptr<graphics::TextLog> textLog; // what the page shows as text, installed on it
+    std::unique_ptr<state::Program> program;
+
+    const Shot* findShot(std::string_view name) const;
+    std::string tonesText() const; // as tones.txt holds it
+};
+
+// Runs the program on the headless backend with a key script (see platform/ShotScript.h).
+// After the script's last line the program is asked to end; queued tones are drained; shots the
+// program did not live to see show its last page.
+ShotResult runShotScript(std::string_view script, ShotOptions options = {});
+
+// One line per text operation:
+//   print ROW COL ATTR "TEXT"   cell ROW COL ATTR "TEXT"   text Y X ATTR FONT MODE "TEXT"
+std::string textLogText(const std::vector<graphics::TextRecord>& log);
+// One line per tone: "tick frequency duration".
+std::string toneLogText(const std::vector<platform::ToneRecord>& tones);
+
+} // namespace shell

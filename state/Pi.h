@@ -1,0 +1,9 @@
+#pragma once
+
+#include "graphics/Pi.h"
+
+namespace state {
+
+using graphics::PI;
+
+} // namespace state

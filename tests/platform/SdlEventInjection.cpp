@@ -1,0 +1,38 @@
+#include "tests/platform/SdlEventInjection.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+
+bool pushSdlText(std::string_view utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    const std::size_t n = std::min(utf8.size(), sizeof e.text.text - 1);
+    std::copy_n(utf8.data(), n, e.text.text);
+    return SDL_PushEvent(&e) == 1;
+}
+
+bool pushSdlKeyDown(std::string_view sdlKeyName, bool alt) {
+    const SDL_Keycode key = SDL_GetKeyFromName(std::string(sdlKeyName).c_str());
+    if (key == SDLK_UNKNOWN) {
+        return false;
+    }
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = alt ? KMOD_LALT : KMOD_NONE;
+    return SDL_PushEvent(&e) == 1;
+}
+
+bool pushSdlQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return SDL_PushEvent(&e) == 1;
+}
+
+} // namespace platform

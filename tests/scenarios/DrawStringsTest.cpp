@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "explain/Screens.h"
+#include "filters/FormulaSigns.h"
+#include "graphics/DrawMacro.h"
+#include "graphics/Page.h"
+#include "results/SchematicKinds.h"
+
+namespace {
+
+struct DrawString {
+    std::string name;
+    std::string_view text;
+};
+
+// Every DRAW string the program runs, each screen's table added here.
+std::vector<DrawString> programDrawStrings() {
+    std::vector<DrawString> all = {
+        {"RC/RL root sign", filters::ImpedanceRootSign},
+        {"LC fres root sign", filters::ResonanceRootSign},
+        {"LC Z root sign", filters::LcImpedanceRootSign},
+    };
+    int kind = 1;
+    for (const results::schematic::Kind& k : results::schematic::Kinds) {
+        const std::string n = "schematic " + std::to_string(kind++);
+        all.push_back({n + " upper wire", k.upperWire});
+        all.push_back({n + " shunt", k.shunt});
+        all.push_back({n + " lower wire", k.lowerWire});
+    }
+    for (int key = 1; key <= 6; ++key) {
+        const explain::Diagram& d = explain::explanationScreen(*state::filterKindOf(key)).diagram;
+        const std::string n = "explanation F" + std::to_string(key);
+        all.push_back({n + " move", d.move});
+        all.push_back({n + " arrows", d.arrows});
+    }
+    return all;
+}
+
+TEST(DrawStrings, EveryStringOfTheProgramRunsWithoutError) {
+    for (const DrawString& s : programDrawStrings()) {
+        graphics::Page page;
+        graphics::DrawMacro draw;
+        const auto error = draw.run(page, s.text);
+        EXPECT_FALSE(error) << s.name << ": \"" << s.text << "\" at " << error->position << ": "
+                            << error->message;
+    }
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "state/Program.h"
+
+namespace ui {
+
+// Line input at (row, col) with echo in the current foreground colour and an underscore cursor;
+// "? " first when asked. Backspace/Left remove, Escape clears, Enter ends, at most 255
+// characters. The text is cut at the first comma after leading blanks, or taken between double
+// quotes. Afterwards the text cursor stands at the start of the next row.
+std::string readLine(state::Program& p, int row, int col, bool questionMark);
+// The same line input; leadingNumber of the line, so an empty or non-numeric line gives 0.
+float readNumber(state::Program& p, int row, int col, bool questionMark);
+
+} // namespace ui
