@@ -284,14 +284,21 @@ constexpr auto RlHighPassAxis = withPhaseLabels(RlHighPassAxisLabels);
 
 constexpr Separator InMainText{slot::MainText, false};
 
+// The badge's square at the panel's upper left, filled from its corner; the loops of 4 and 6
+// take a fill of their own.
+constexpr ui::NumberBadge badgeBox(std::string_view digit) {
+    return {digit, 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1};
+}
+constexpr ui::NumberBadge badgeBox(std::string_view digit, ui::PagePoint counter) {
+    return {digit, 23, 2, {1, 349}, {21, 369}, {{{2, 352}, counter}}, 2};
+}
+
 constexpr std::array<Screen, 6> Screens = {{
     // F1
     {.kind = FilterKind::RcLowPass,
      .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::Background,
-     .badge = {{"1", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
-               slot::ExplainNumberBox,
-               slot::ExplainNumberBox,
+     .badge = {badgeBox("1"), slot::ExplainNumberBox, slot::ExplainNumberBox,
                slot::ExplainNumberBox},
      .highlightX2 = 118,
      .foregroundSlot = slot::Wires,
@@ -311,9 +318,7 @@ constexpr std::array<Screen, 6> Screens = {{
     {.kind = FilterKind::RcHighPass,
      .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::Background,
-     .badge = {{"2", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
-               slot::ExplainNumberBox,
-               slot::ExplainNumberBox,
+     .badge = {badgeBox("2"), slot::ExplainNumberBox, slot::ExplainNumberBox,
                slot::ExplainNumberBox},
      .highlightX2 = 125,
      .foregroundSlot = slot::Wires,
@@ -333,9 +338,7 @@ constexpr std::array<Screen, 6> Screens = {{
     {.kind = FilterKind::RlLowPass,
      .panelSlotAtStart = slot::ResultBackground,
      .panelSlotAtEnd = slot::Background,
-     .badge = {{"3", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
-               slot::NumberBoxOutline,
-               slot::NumberBoxOutline,
+     .badge = {badgeBox("3"), slot::NumberBoxOutline, slot::NumberBoxOutline,
                slot::NumberBoxOutline},
      .highlightX2 = 116,
      .foregroundSlot = slot::Wires,
@@ -355,9 +358,7 @@ constexpr std::array<Screen, 6> Screens = {{
     {.kind = FilterKind::RlHighPass,
      .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::ResultBackground,
-     .badge = {{"4", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {10, 358}}}, 2},
-               slot::ExplainNumberBox,
-               slot::NumberBoxOutline,
+     .badge = {badgeBox("4", {10, 358}), slot::ExplainNumberBox, slot::NumberBoxOutline,
                slot::NumberBoxOutline},
      .highlightX2 = 124,
      .foregroundSlot = slot::Wires,
@@ -377,9 +378,7 @@ constexpr std::array<Screen, 6> Screens = {{
     {.kind = FilterKind::LcLowPass,
      .panelSlotAtStart = slot::ResultBackground,
      .panelSlotAtEnd = slot::Background,
-     .badge = {{"5", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {}}}, 1},
-               slot::NumberBoxOutline,
-               slot::ExplainNumberBox,
+     .badge = {badgeBox("5"), slot::NumberBoxOutline, slot::ExplainNumberBox,
                slot::NumberBoxOutline},
      .highlightX2 = 116,
      .foregroundSlot = slot::Wires,
@@ -399,9 +398,7 @@ constexpr std::array<Screen, 6> Screens = {{
     {.kind = FilterKind::LcHighPass,
      .panelSlotAtStart = slot::Background,
      .panelSlotAtEnd = slot::Background,
-     .badge = {{"6", 23, 2, {1, 349}, {21, 369}, {{{2, 352}, {12, 362}}}, 2},
-               slot::NumberBoxOutline,
-               slot::ExplainNumberBox,
+     .badge = {badgeBox("6", {12, 362}), slot::NumberBoxOutline, slot::ExplainNumberBox,
                slot::ExplainNumberBox},
      .highlightX2 = 124,
      .foregroundSlot = slot::MainText,
