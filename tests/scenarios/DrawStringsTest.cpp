@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "explain/Screens.h"
 #include "filters/FormulaSigns.h"
 #include "graphics/DrawMacro.h"
 #include "graphics/Page.h"
@@ -47,6 +48,12 @@ std::vector<DrawString> programDrawStrings() {
         all.push_back({n + " upper wire", k.upperWire});
         all.push_back({n + " shunt", k.shunt});
         all.push_back({n + " lower wire", k.lowerWire});
+    }
+    for (int key = 1; key <= 6; ++key) {
+        const explain::Diagram& d = explain::explanationScreen(*state::filterKindOf(key)).diagram;
+        const std::string n = "explanation F" + std::to_string(key);
+        all.push_back({n + " move", d.move});
+        all.push_back({n + " arrows", d.arrows});
     }
     addFigure(all, "Wien voltage phasors", wien::phasor::VoltageDiagram);
     addFigure(all, "Wien impedance phasors", wien::phasor::ImpedanceDiagram);

@@ -278,6 +278,18 @@ void wienSection(Dice& dice, Script& s) {
     }
 }
 
+void explanations(Dice& dice, Script& s) {
+    constexpr std::string_view Screens[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F11", "F12"};
+    constexpr std::string_view During[] = {"F1",  "F2", "F3",   "F4", "F5", "F6",    "F11",
+                                           "F12", "Up", "Down", "F7", "x",  "Enter", "1"};
+    s.key(dice.pick(Names(Screens)));
+    for (std::size_t n = dice.below(5); n > 0; --n) {
+        s.wait(dice.below(30));
+        s.key(dice.pick(Names(During)));
+    }
+    s.wait(20);
+}
+
 } // namespace
 
 const char* openingName(Opening o) {
@@ -296,6 +308,8 @@ const char* openingName(Opening o) {
         return "colour menu";
     case Opening::WienSection:
         return "Wien section";
+    case Opening::Explanations:
+        return "explanations";
     }
     return "?";
 }
@@ -327,6 +341,9 @@ void open(Opening o, Dice& dice, Script& s) {
     case Opening::WienSection:
         wienSection(dice, s);
         return;
+    case Opening::Explanations:
+        explanations(dice, s);
+        return;
     }
 }
 
@@ -348,7 +365,8 @@ RandomRun randomRun(std::uint32_t seed, int keyCount) {
     run.keys = s.keys();
     run.script = s.take();
     // A run passes some tens of thousands of check points, most of them in its waits.
-    constexpr std::string_view DrawingKeys[] = {"F1",   "F5",   "F10", "F11", "F12",  "Up",
+    constexpr std::string_view DrawingKeys[] = {"F1",   "F2",   "F3",  "F4",  "F5",
+                                                "F6",   "F10",  "F11", "F12", "Up",
                                                 "Down", "Left", "x",   "0",   "Enter"};
     for (std::size_t n = dice.below(12); n > 0; --n) {
         const auto checkPoint = static_cast<std::int64_t>(1 + dice.below(150'000));

@@ -196,7 +196,9 @@ TEST(MainMenu, InformationScreenOpenedWhileTheMenuDrawsRunsAtOnceAndTheMenuIsFin
 
 TEST(MainMenu, F1WhileTheMenuDrawsIsTakenByItsTrapAndNeverReachesThePrompt) {
     const std::int64_t late = checkPointsToFirstPrompt() - 8;
-    const auto run = runProgram("wait 30\nshot after\n", {{late, platform::key::function(1)}});
+    const auto run = runProgram("wait 30\nshot during\nkey a\nwait 30\nshot after\n",
+                                {{late, platform::key::function(1)}});
+    EXPECT_TRUE(hasLine(shotNamed(run, "during"), R"(print 23 2 9 "1")")) << "its explanation";
     const shell::Shot& after = shotNamed(run, "after");
     EXPECT_TRUE(hasLine(after, R"(print 17 79 9 "6")"));
     EXPECT_FALSE(hasLine(after, ZeroChoice));

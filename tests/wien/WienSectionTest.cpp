@@ -304,6 +304,7 @@ TEST(WienSection, NoSectionKeyActsInTheFinalWait) {
         const shell::Shot& after = shotNamed(run, "after");
         EXPECT_TRUE(hasLine(after, MenuTitle)) << key << " ends the wait like any key";
         EXPECT_FALSE(anyLineHas(after, "Wählen Sie R1")) << key;
+        EXPECT_FALSE(anyLineHas(after, "zurück mit RETURN")) << key << " opens no explanation";
         EXPECT_FLOAT_EQ(run.program->wien.R1, 10000) << key;
         EXPECT_FLOAT_EQ(run.program->wien.C1, 1E-8F) << key;
         EXPECT_FLOAT_EQ(run.program->wien.C2, 1E-8F) << key;
