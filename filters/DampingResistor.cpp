@@ -96,7 +96,7 @@ bool enterDampingResistor(state::Program& p) {
     state::ValueTexts& t = p.texts;
     setSlotColour(p, slot::Wires); // 25
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
-    t.rText = ui::readNumberText(p, 12, 10, false);
+    t.rText = ui::readDecimalLine(p, 12, 10, false);
     if (t.rText.empty()) {
         p.page.printAt(11, 2, MarkerRowBlanks);
         v.R = v.RvIdeal;
@@ -130,7 +130,7 @@ bool askForSmallerResistor(state::Program& p) {
     setSlotColour(p, slot::KeyHints); // 6
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
-    p.texts.dampAnswer = waitKeyBlinking(p, BlinkPrompt::Damping);
+    p.texts.dampAnswer = waitKeyBlinking(p, DialogPrompt::Damping);
     p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
     setSlotColour(p, slot::ResonanceMark);                            // 24
     return p.texts.dampAnswer == "j";

@@ -112,7 +112,7 @@ std::string_view markerText(Marker m) {
 
 void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
-    std::string text = ui::readNumberText(p, row, numberColumn(d) - 2, true);
+    std::string text = ui::readDecimalLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
         throw state::Abandon{};
     }
@@ -143,12 +143,13 @@ void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
         f.prefix = row->stored;
     }
     f.combined = f.number + f.exponent;
-    f.value = ui::numberValue(f.combined);
+    f.value = graphics::leadingNumber(f.combined);
 }
 
 void redisplayEntered(state::Program& p, state::Quantity q, int row) {
     const std::string_view format = q == state::Quantity::fg ? " ####.# " : "  ###.# ";
-    p.page.printAt(row, 8, graphics::formatUsing(format, ui::numberValue(fieldsOf(p, q).number)));
+    p.page.printAt(row, 8,
+                   graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
 }
 
 void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,

@@ -143,10 +143,8 @@ std::string collectLine(state::Program& p, int row, int col, bool questionMark) 
     return line;
 }
 
-enum class Comma { EndsTheText, InTheText };
-
 // Leading blanks skipped; then the text between double quotes, or up to the first comma.
-std::string entryText(const std::string& line, Comma comma) {
+std::string entryText(const std::string& line) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) {
         return {};
@@ -155,7 +153,13 @@ std::string entryText(const std::string& line, Comma comma) {
     if (rest.front() == '"') {
         return std::string(rest.substr(1, rest.find('"', 1) - 1));
     }
-    return std::string(comma == Comma::EndsTheText ? rest.substr(0, rest.find(',')) : rest);
+    return std::string(rest.substr(0, rest.find(',')));
+}
+
+// German users write the decimal point as a comma.
+std::string withDecimalPoints(std::string line) {
+    std::replace(line.begin(), line.end(), ',', '.');
+    return line;
 }
 
 } // namespace
@@ -166,23 +170,17 @@ std::string readLine(state::Program& p, int row, int col, bool questionMark) {
 
 LineEntry readLineEntry(state::Program& p, int row, int col, bool questionMark) {
     const std::string line = collectLine(p, row, col, questionMark);
-    return {graphics::cp437ToUtf8(entryText(line, Comma::EndsTheText)),
+    return {graphics::cp437ToUtf8(entryText(line)),
             static_cast<int>(line.size()) + (questionMark ? 2 : 0)};
 }
 
-std::string readNumberText(state::Program& p, int row, int col, bool questionMark) {
-    return graphics::cp437ToUtf8(
-        entryText(collectLine(p, row, col, questionMark), Comma::InTheText));
-}
-
 float readNumber(state::Program& p, int row, int col, bool questionMark) {
-    return numberValue(collectLine(p, row, col, questionMark));
+    return graphics::leadingNumber(withDecimalPoints(collectLine(p, row, col, questionMark)));
 }
 
-float numberValue(std::string_view text) {
-    std::string decimal(text);
-    std::replace(decimal.begin(), decimal.end(), ',', '.');
-    return graphics::leadingNumber(decimal);
+std::string readDecimalLine(state::Program& p, int row, int col, bool questionMark) {
+    return graphics::cp437ToUtf8(
+        entryText(withDecimalPoints(collectLine(p, row, col, questionMark))));
 }
 
 } // namespace ui

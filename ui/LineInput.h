@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "state/Program.h"
 
@@ -18,14 +17,11 @@ struct LineEntry {
     int echoColumns = 0;
 };
 LineEntry readLineEntry(state::Program& p, int row, int col, bool questionMark);
-// The same line input for a number typed as text: the comma is a decimal separator here, so the
-// line is not cut there ("4,7" stays whole); leading blanks and quotes as for readLine.
-std::string readNumberText(state::Program& p, int row, int col, bool questionMark);
-// The same line input; numberValue of the line, so an empty or non-numeric line gives 0.
+// The same line input; leadingNumber of the line with every comma taken as a decimal point, so
+// "7,5" gives 7.5 and an empty or non-numeric line 0.
 float readNumber(state::Program& p, int row, int col, bool questionMark);
-
-// The value of a typed number text: its leading number, a comma read as the decimal point, as
-// German users write it ("4,7" is 4.7).
-float numberValue(std::string_view text);
+// The same line input for numbers typed the German way: every comma is taken as a decimal
+// point, then the text is cut as readLine cuts it. "5,6" gives "5.6", "1,5u" gives "1.5u".
+std::string readDecimalLine(state::Program& p, int row, int col, bool questionMark);
 
 } // namespace ui

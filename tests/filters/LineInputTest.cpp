@@ -74,23 +74,21 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
     }
 }
 
-// A number typed as text keeps its decimal comma; the rest is as for any text entry.
-TEST(LineInput, NumberTextsAreNotCutAtTheComma) {
+// A number typed as text takes its commas as decimal points; the rest is as for any text entry.
+TEST(LineInput, DecimalLinesTakeTheCommaAsThePoint) {
     const struct {
         const char* typed;
         const char* text;
-        float value;
-    } cases[] = {{"4,7", "4,7", 4.7F},      {"4.7", "4.7", 4.7F},     {"  1,5 ", "1,5 ", 1.5F},
-                 {"\"2,2\"x", "2,2", 2.2F}, {"1,5,3", "1,5,3", 1.5F}, {"abc", "abc", 0}};
+    } cases[] = {{"4,7", "4.7"},      {"4.7", "4.7"},     {"  1,5 ", "1.5 "},
+                 {"\"2,2\"x", "2.2"}, {"1,5,3", "1.5.3"}, {"abc", "abc"}};
     for (const auto& c : cases) {
         std::string text;
         const harness::Run run =
             harness::runOnDialogPage(Keys().type(c.typed).enter(), [&](state::Program& p) {
-                text = ui::readNumberText(p, 20, 10, true);
+                text = ui::readDecimalLine(p, 20, 10, true);
             });
         ASSERT_TRUE(run.outcome.returned) << c.typed;
         EXPECT_EQ(text, c.text) << c.typed;
-        EXPECT_FLOAT_EQ(ui::numberValue(text), c.value) << c.typed;
     }
 }
 

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                std::nullopt,
                std::nullopt,
                {{13, 8, "    1.5 k"}},
-               Texts{"1,5", "k", "1,5E3", "100", "n", "100E-9"}},
+               Texts{"1.5", "k", "1.5E3", "100", "n", "100E-9"}},
         RcCase{"exactly_100k_passes",
                rc("c").entry("1", "k").entry("100", "k").type("10").enter(),
                false,

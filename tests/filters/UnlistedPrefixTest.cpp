@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .values = {{&FV::R, "R", 400}},
                    .prefixes = {{&VT::rPrefix, "k"}},
                    .cells = {{12, 8, "     0.4k"}},
-                   .summaryPiece = "Rv = 0,4 kΩ"},
+                   .summaryPiece = "Rv = 0.4 kΩ"},
         PrefixCase{.name = "lc_rv_x_asked_again",
                    .kind = 5,
                    .keys = Keys()

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "state/FilterValues.h"
 #include "state/Program.h"
+#include "tests/TextLogOn.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -18,6 +19,7 @@ using harness::screenText;
 struct Bare {
     platform::HeadlessBackend backend;
     state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 struct ConversionCase {
@@ -64,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "22", "K", "", "E3", "k", "22E3", 22000},
                     ConversionCase{"r_upper_k_after_e0", state::Dialog::LC, state::Quantity::R,
                                    "22", "K", "E0", "E3", "k", "22E3", 22000},
-                    ConversionCase{"fg_comma_and_upper_k", state::Dialog::RL, state::Quantity::fg,
-                                   "1,5", "K", "", "E3", "k", "1,5E3", 1500},
+                    ConversionCase{"fg_upper_k", state::Dialog::RL, state::Quantity::fg, "1.5", "K",
+                                   "", "E3", "k", "1.5E3", 1500},
                     ConversionCase{"l_47_micro", state::Dialog::RL, state::Quantity::L, "47", "u",
                                    "", "E-6", "µ", "47E-6", 47E-6F},
                     // The quantity a mode computes is converted from its emptied texts.
@@ -98,7 +100,7 @@ TEST_P(ComputedDisplay, WritesTheValueOverItsDivisorAndThePrefix) {
     const QuantityFields f = fieldsOf(b.p, c.q);
     EXPECT_EQ(f.number, c.number);
     EXPECT_EQ(f.prefix, c.prefix);
-    EXPECT_EQ(screenText(b.p.page.textLog(), 14, 9, 9), c.cells);
+    EXPECT_EQ(screenText(b.textLog.records(), 14, 9, 9), c.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +134,7 @@ TEST(ComputedDisplay, TakesAnotherFormatAndColumn) {
     Bare b;
     b.p.filter.L = 0.0125F;
     showComputed(b.p, state::Quantity::L, 16, "###.##", 10);
-    EXPECT_EQ(screenText(b.p.page.textLog(), 16, 10, 7), " 12.50m");
+    EXPECT_EQ(screenText(b.textLog.records(), 16, 10, 7), " 12.50m");
 }
 
 } // namespace

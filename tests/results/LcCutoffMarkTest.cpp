@@ -87,18 +87,23 @@ class LcCutoffMark : public testing::TestWithParam<MarkCase> {};
 TEST_P(LcCutoffMark, StandsWhereTheDrawnCurveCrossesUgOrSaysWhyNot) {
     const MarkCase& c = GetParam();
     const state::FilterKind kind = kindOf(c.kind);
-    std::string dialogRow;
-    const filters::harness::Run run =
-        filters::harness::runOnDialogPage(keysOf(c), [&](state::Program& p) {
+    const auto runCase = [&](bool resultScreen) {
+        return filters::harness::runOnDialogPage(keysOf(c), [&](state::Program& p) {
             p.placement = {360, 162, 14, 50};
             drawSchematic(p, kind);
             filters::runLcDialog(p, kind);
-            dialogRow = filters::harness::screenText(p.page.textLog(), 18, 45, 13);
-            drawBodeFrame(p, kind);
-            drawResultSummary(p, kind);
-            drawResponseCurves(p, kind);
-            drawResultMarks(p, kind);
+            if (resultScreen) {
+                drawBodeFrame(p, kind);
+                drawResultSummary(p, kind);
+                drawResponseCurves(p, kind);
+                drawResultMarks(p, kind);
+            }
         });
+    };
+    const filters::harness::Run dialog = runCase(false);
+    ASSERT_TRUE(dialog.outcome.returned);
+    const std::string dialogRow = filters::harness::screenText(dialog.log(), 18, 45, 13);
+    const filters::harness::Run run = runCase(true);
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
     const state::FilterValues& v = p.filter;
