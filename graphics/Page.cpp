@@ -56,7 +56,9 @@ void Page::open() {
     pen_ = PenPosition{};
     cursorRow_ = 1;
     cursorColumn_ = 1;
-    textLog_.clear();
+    if (textSink_ != nullptr) {
+        textSink_->pageCleared();
+    }
 }
 
 std::uint8_t Page::attribute(int x, int y) const {
@@ -95,7 +97,9 @@ void Page::clearScreen() {
     pen_ = PenPosition{};
     cursorRow_ = 1;
     cursorColumn_ = 1;
-    textLog_.clear();
+    if (textSink_ != nullptr) {
+        textSink_->pageCleared();
+    }
     endStep();
 }
 
@@ -363,8 +367,10 @@ void Page::putCp437(unsigned char code) {
 
 void Page::print(std::string_view utf8, LineEnd end) {
     const std::string codes = cp437OrThrow(utf8);
-    textLog_.push_back(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_, foreground_,
-                                  0, 0, cp437ToUtf8(codes)});
+    if (textSink_ != nullptr) {
+        textSink_->record(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_,
+                                     foreground_, 0, 0, cp437ToUtf8(codes)});
+    }
     for (char ch : codes) {
         putCp437(static_cast<unsigned char>(ch));
     }
@@ -389,8 +395,10 @@ void Page::printUsing(std::string_view format, double value, LineEnd end) {
 
 void Page::drawCellText(int row, int column, int colour, std::string_view utf8) {
     const std::string codes = cp437OrThrow(utf8);
-    textLog_.push_back(
-        TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0, cp437ToUtf8(codes)});
+    if (textSink_ != nullptr) {
+        textSink_->record(TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0,
+                                     cp437ToUtf8(codes)});
+    }
     int c = column;
     for (char ch : codes) {
         if (row >= 1 && row <= GridRows && c >= 1 && c <= GridColumns) {
@@ -406,8 +414,10 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
     const BitmapFont* f = pixelFont(font);
     const auto px = coordinate(x), py = coordinate(y);
     if (f != nullptr && px && py) {
-        textLog_.push_back(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
-                                      cp437ToUtf8(codes)});
+        if (textSink_ != nullptr) {
+            textSink_->record(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
+                                         cp437ToUtf8(codes)});
+        }
         int penX = *px;
         for (char ch : codes) {
             const auto code = static_cast<unsigned char>(ch);

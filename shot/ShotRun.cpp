@@ -19,10 +19,11 @@ bool writeText(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-Shot capture(const state::Program& p, const std::string& name, std::int64_t tick) {
+Shot capture(const state::Program& p, const graphics::TextLog& log, const std::string& name,
+             std::int64_t tick) {
     const auto& pixels = p.page.attributes();
     return Shot{name, tick, std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
-                p.page.backgroundEga(), p.page.textLog()};
+                p.page.backgroundEga(), log.records()};
 }
 
 } // namespace
@@ -104,6 +105,9 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
     platform::HeadlessBackend& backend = *result.backend;
     result.program = std::make_unique<state::Program>(backend);
     state::Program& program = *result.program;
+    result.textLog = std::make_unique<graphics::TextLog>();
+    const graphics::TextLog& textLog = *result.textLog;
+    program.page.setTextSink(result.textLog.get());
 
     const auto fileFailed = [&result](const std::filesystem::path& path) {
         if (result.exitStatus == 0) {
@@ -121,20 +125,20 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             backend.requestPictureAt(at);
             continue;
         }
-        backend.actAt(
-            at, [&result, &program, &options, &fileFailed, name = step.shotName, tick = step.tick] {
-                result.shots.push_back(capture(program, name, tick));
-                if (options.outDir) {
-                    const auto picture = *options.outDir / (name + ".png");
-                    const auto textLog = *options.outDir / (name + ".txt");
-                    if (!png::writeFile(picture, png::encodePage(program.page))) {
-                        fileFailed(picture);
-                    }
-                    if (!writeText(textLog, textLogText(program.page.textLog()))) {
-                        fileFailed(textLog);
-                    }
+        backend.actAt(at, [&result, &program, &textLog, &options, &fileFailed, name = step.shotName,
+                           tick = step.tick] {
+            result.shots.push_back(capture(program, textLog, name, tick));
+            if (options.outDir) {
+                const auto picture = *options.outDir / (name + ".png");
+                const auto text = *options.outDir / (name + ".txt");
+                if (!png::writeFile(picture, png::encodePage(program.page))) {
+                    fileFailed(picture);
                 }
-            });
+                if (!writeText(text, textLogText(textLog.records()))) {
+                    fileFailed(text);
+                }
+            }
+        });
     }
     if (options.pictureDir) {
         program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Page& page) {

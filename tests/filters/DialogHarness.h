@@ -22,6 +22,7 @@ class Keys {
     Keys& entry(std::string_view number, std::string_view prefix);
     Keys& shot(std::string_view name);
     Keys& wait(int ticks);
+    Keys& then(const Keys& more); // the keys of another script after these
     const std::string& script() const { return script_; }
 
   private:
@@ -37,7 +38,7 @@ struct Run {
     shell::ShotResult result;
     Outcome outcome;
     state::Program& program() const { return *result.program; }
-    const std::vector<graphics::TextRecord>& log() const { return program().page.textLog(); }
+    const std::vector<graphics::TextRecord>& log() const { return result.textLog->records(); }
 };
 
 // The menu page as the filter section leaves it for a dialog: default colour scheme, page open,

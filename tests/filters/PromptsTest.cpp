@@ -18,7 +18,7 @@ namespace slot = state::slot;
 
 struct BlinkCase {
     const char* name;
-    BlinkPrompt prompt;
+    DialogPrompt prompt;
     graphics::TextRecord::Kind kind;
     int rowOrY, columnOrX;
     std::vector<int> slots; // the colours of one cycle, in order
@@ -54,7 +54,7 @@ TEST_P(Blinking, DrawsItsCycleAndAnswersWhenTheCycleEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                          testing::Values(BlinkCase{"mode_rc_rl",
-                                                   BlinkPrompt::ModeRcRl,
+                                                   DialogPrompt::ModeRcRl,
                                                    graphics::TextRecord::Kind::Cell,
                                                    27,
                                                    78,
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                                                     slot::SecondaryText, slot::Background},
                                                    {"?", "?", "¿", "¿"}},
                                          BlinkCase{"mode_lc",
-                                                   BlinkPrompt::ModeLc,
+                                                   DialogPrompt::ModeLc,
                                                    graphics::TextRecord::Kind::Cell,
                                                    27,
                                                    77,
@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                                                     slot::SecondaryText, slot::Background},
                                                    {"?", "?", "¿", "¿"}},
                                          BlinkCase{"confirm",
-                                                   BlinkPrompt::Confirm,
+                                                   DialogPrompt::Confirm,
                                                    graphics::TextRecord::Kind::Text,
                                                    466,
                                                    120,
                                                    {slot::ConfirmPrompt, slot::ConfirmPromptErase},
                                                    {" ?", " ?"}},
                                          BlinkCase{"damping",
-                                                   BlinkPrompt::Damping,
+                                                   DialogPrompt::Damping,
                                                    graphics::TextRecord::Kind::Text,
                                                    336,
                                                    440,
@@ -100,6 +100,37 @@ TEST(Confirmation, OnlyNAbandons) {
         EXPECT_EQ(question[0].text, "Recht so j/n");
         EXPECT_EQ(question[0].columnOrX, 10);
         EXPECT_EQ(question[0].font, 31);
+    }
+}
+
+// The menu resumes below its header after "n" and draws no bottom bar of its own, so the answer
+// must leave the bar as the menu had it; after any other key the result screen covers the page.
+TEST(Confirmation, AnswerNLeavesTheBottomBarAsTheMenuHadIt) {
+    const struct {
+        const char* key;
+        bool barAsBefore;
+    } cases[] = {{"n", true}, {"j", false}, {"x", false}};
+    for (const auto& c : cases) {
+        std::vector<int> before;
+        const harness::Run run =
+            harness::runOnDialogPage(Keys().key(c.key), [&](state::Program& p) {
+                p.page.filledBox(0, 463, 639, 479, p.colour(slot::BottomBar));
+                p.page.line(0, 463, 639, 463, p.colour(slot::MainText));
+                p.page.drawText(466, 220, p.colour(slot::MainText), 31, 1, "ein »Velmarquist");
+                for (int y = 463; y < 480; ++y) {
+                    for (int x = 0; x < 640; ++x) {
+                        before.push_back(p.page.attribute(x, y));
+                    }
+                }
+                confirmValues(p);
+            });
+        std::vector<int> after;
+        for (int y = 463; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                after.push_back(run.program().page.attribute(x, y));
+            }
+        }
+        EXPECT_EQ(after == before, c.barAsBefore) << c.key;
     }
 }
 

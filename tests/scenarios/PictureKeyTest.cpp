@@ -85,10 +85,13 @@ TEST(PictureKey, AFailedPictureSoundsLowSaysSoOnceAndTheProgramGoesOn) {
 }
 
 TEST(WindowTitle, NamesTheOpenSectionAndTheMenuAgainWhenItComesBack) {
-    // "1", then Enter at the mode prompt abandons the dialog back to the menu.
-    const auto run = shelltest::runProgram("wait 40\nkey 2\nwait 10\nkey Enter\nwait 20\n");
+    // "2", then Enter at the mode prompt abandons the dialog back to the menu; "7" opens the Wien
+    // section, which two keys leave.
+    const auto run = shelltest::runProgram("wait 40\nkey 2\nwait 10\nkey Enter\nwait 20\nkey "
+                                           "7\nwait 40\nkey x\nwait 10\nkey x\nwait 40\n");
     EXPECT_EQ(run.backend->titles(),
-              (std::vector<std::string>{"bodelab", "bodelab – RC-Hochpass", "bodelab"}));
+              (std::vector<std::string>{"bodelab", "bodelab – RC-Hochpass", "bodelab",
+                                        "bodelab – Wienglied", "bodelab"}));
 }
 
 } // namespace

@@ -39,12 +39,12 @@ struct Runaway {};
 // Looks at every drawing step of a run: counts them and reads each new text as it is written.
 class StepWatch {
   public:
-    void step(const graphics::Page& page) {
+    void step(const graphics::TextLog& text) {
         if (++steps_ > MaxStepsPerRun && std::uncaught_exceptions() == 0) {
             runaway_ = true;
             throw Runaway{};
         }
-        const std::vector<graphics::TextRecord>& log = page.textLog();
+        const std::vector<graphics::TextRecord>& log = text.records();
         if (log.size() < seen_) { // the page was cleared
             seen_ = 0;
             resultScreen_ = false;
@@ -58,6 +58,7 @@ class StepWatch {
     int starts() const { return starts_; }
     bool runaway() const { return runaway_; }
     int resultScreens() const { return resultScreens_; }
+    int wienScreens() const { return wienScreens_; }
     const std::vector<std::string>& badTexts() const { return badTexts_; }
 
   private:
@@ -65,6 +66,9 @@ class StepWatch {
         if (r.kind == graphics::TextRecord::Kind::Print && r.text == "f/Hz") {
             resultScreen_ = true;
             ++resultScreens_;
+        }
+        if (r.kind == graphics::TextRecord::Kind::Text && r.text == WienTitle) {
+            ++wienScreens_;
         }
         // A typed overflow may show as "%Inf" in a dialog; no value the result screen shows may
         // be infinite, and a NaN is never a value at all.
@@ -82,11 +86,14 @@ class StepWatch {
     std::size_t seen_ = 0;
     bool resultScreen_ = false;
     int resultScreens_ = 0;
+    int wienScreens_ = 0;
     std::vector<std::string> badTexts_;
+
+    static constexpr std::string_view WienTitle =
+        ">>>>                   Wien-Glied                   <<<<";
 };
 
-// Only whole schemes write the slots, so they hold one scheme's colours; slot 67 alone may stay
-// from an earlier full-colour scheme, which is the only one to set it.
+// Only whole schemes write the slots, so they hold one scheme's colours.
 bool coloursOfOneScheme(const state::ColourSlots& slots) {
     using shell::ColourScheme;
     platform::HeadlessBackend backend;
@@ -95,7 +102,6 @@ bool coloursOfOneScheme(const state::ColourSlots& slots) {
           ColourScheme::WhiteMono, ColourScheme::BlackMono}) {
         state::Program fresh(backend);
         shell::applyColourScheme(fresh, scheme);
-        fresh.colours[state::slot::LcPrompt] = slots[state::slot::LcPrompt];
         if (fresh.colours.values == slots.values) {
             return true;
         }
@@ -115,6 +121,7 @@ std::string keepScript(std::uint32_t seed, const std::string& script) {
 struct RunDepth {
     int starts = 0;
     int resultScreens = 0;
+    int wienScreens = 0;
 };
 
 RunDepth expectSaneRun(std::uint32_t seed) {
@@ -132,9 +139,11 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     StepWatch watch;
     shell::ShotOptions options;
     options.checkPointPresses = run.drawingPresses;
-    options.program = [&watch](state::Program& p) {
-        p.page.setCheckPointHook([&watch, &p] {
-            watch.step(p.page);
+    graphics::TextLog pageText;
+    options.program = [&watch, &pageText](state::Program& p) {
+        p.page.setTextSink(&pageText);
+        p.page.setCheckPointHook([&watch, &p, &pageText] {
+            watch.step(pageText);
             p.machine.checkPoint();
         });
         // Whoever leaves starts the program again: the rest of the keys still have work.
@@ -172,7 +181,10 @@ RunDepth expectSaneRun(std::uint32_t seed) {
         partsBefore) {
         std::cerr << "script of seed " << seed << ": " << keepScript(seed, run.script) << '\n';
     }
-    return {watch.starts(), watch.resultScreens()};
+    if (run.opening == scenarios::Opening::WienSection) {
+        EXPECT_GT(watch.wienScreens(), 0) << "the opening reaches the Wien section";
+    }
+    return {watch.starts(), watch.resultScreens(), watch.wienScreens()};
 }
 
 class RandomKeys : public testing::TestWithParam<std::uint32_t> {};
@@ -217,9 +229,10 @@ TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
         const RunDepth depth = expectSaneRun(from + i);
         total.starts += depth.starts;
         total.resultScreens += depth.resultScreens;
+        total.wienScreens += depth.wienScreens;
     }
     std::cerr << "program starts " << total.starts << ", result screens " << total.resultScreens
-              << '\n';
+              << ", Wien screens " << total.wienScreens << '\n';
 }
 
 } // namespace
