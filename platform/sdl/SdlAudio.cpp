@@ -33,9 +33,10 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        // The subsystem stays up: shutting it down after a failed open takes a tenth of a second,
-        // which SDL_Quit pays at the end instead.
+        // Shutting down takes up to a tenth of a second (SDL's device watcher wakes ten times a
+        // second and is waited for), but a subsystem left up would keep waking the program.
         whyNot = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(device, 0);

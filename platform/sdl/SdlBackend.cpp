@@ -23,8 +23,8 @@ constexpr int PageW = graphics::PageWidth;
 constexpr int PageH = graphics::PageHeight;
 // Room the window's frame and the desktop's panels take beyond the page.
 constexpr int DesktopMargin = 48;
-// The longest single wait on the window system; a sleep is made of these.
-constexpr std::int64_t LongestWaitMicros = 1'000'000;
+// The longest single wait on the window system; a longer sleep is made of these.
+constexpr std::int64_t LongestWaitMicros = 3'600'000'000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -102,8 +102,8 @@ struct SdlBackend::Impl {
         }
     }
 
-    // The sound device is opened when the program first waits or sounds, not before the first
-    // frame: opening it (or finding there is none) takes time the window should not wait for.
+    // The sound device is opened when the program first waits or sounds, after the first frame:
+    // opening it, or finding there is none, takes time the window should not wait for.
     void openAudioOnce() {
         if (audioTried) {
             return;
