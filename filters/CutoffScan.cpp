@@ -25,7 +25,7 @@ int wholeMillivolts(float millivolts) {
 
 enum class Output { AcrossC, AcrossL };
 
-struct Point {
+struct ScanPoint {
     float XL = 0, negXc = 0, Z = 0, I = 0, U = 0;
     bool finite() const {
         return std::isfinite(XL) && std::isfinite(negXc) && std::isfinite(Z) && std::isfinite(I) &&
@@ -38,8 +38,8 @@ float quotientOrNaN(float numerator, float denominator) {
     return denominator != 0.0F ? numerator / denominator : std::numeric_limits<float>::quiet_NaN();
 }
 
-Point evaluate(const state::FilterValues& v, float f, float pi, Output out) {
-    Point p;
+ScanPoint evaluate(const state::FilterValues& v, float f, float pi, Output out) {
+    ScanPoint p;
     p.XL = 2.0F * pi * f * v.L;
     p.negXc = -quotientOrNaN(1.0F, 2.0F * pi * f * v.C);
     const float X = p.negXc + p.XL;
@@ -47,6 +47,71 @@ Point evaluate(const state::FilterValues& v, float f, float pi, Output out) {
     p.I = quotientOrNaN(v.U1, p.Z);
     p.U = out == Output::AcrossC ? std::fabs(p.negXc * p.I) : p.XL * p.I;
     return p;
+}
+
+bool aboveUg(float U, int ugMillivolts) {
+    return wholeMillivolts(U * 1000.0F) > ugMillivolts;
+}
+
+void store(state::FilterValues& v, float f, const ScanPoint& p, Output out) {
+    v.f = f;
+    v.XL = p.XL;
+    v.negXc = p.negXc;
+    v.Z = p.Z;
+    v.I = p.I;
+    (out == Output::AcrossC ? v.UCscan : v.ULscan) = p.U;
+    v.fg = f;
+}
+
+// Where the crossing lies when the scan stopped: a frequency it reached, or beyond the last one
+// in the direction it went.
+state::CutoffPlace placeOf(const ScanResult& r, float fg, bool upwards) {
+    if (r.stop != ScanStop::Reached) {
+        return upwards ? state::CutoffPlace::AboveDiagram : state::CutoffPlace::BelowDiagram;
+    }
+    if (fg < DiagramLowHz) {
+        return state::CutoffPlace::BelowDiagram;
+    }
+    if (fg > DiagramHighHz) {
+        return state::CutoffPlace::AboveDiagram;
+    }
+    return state::CutoffPlace::InDiagram;
+}
+
+// From the first frequency, which is already at or below Ug, back towards the pass band while
+// the output stays there; fg is the last such frequency. This side of an over-damped curve can
+// be so flat that half a millivolt spans several steps, so the voltages are compared unrounded.
+void scanBack(state::FilterValues& v, float pi, Output out, ScanResult& result) {
+    const bool upwards = out == Output::AcrossL;
+    result.backwards = true;
+    float f = v.f;
+    for (;;) {
+        if (result.steps >= MaxScanSteps) {
+            result.stop = ScanStop::StepLimit;
+            return;
+        }
+        const float next = upwards ? f + v.fStep : f - v.fStep;
+        if (upwards ? next > DiagramHighHz : next < DiagramLowHz) {
+            result.stop = ScanStop::DiagramEdge;
+            return;
+        }
+        if (!positiveFinite(next) || next == f) {
+            result.stop = ScanStop::FrequencyNotUsable;
+            return;
+        }
+        const ScanPoint p = evaluate(v, next, pi, out);
+        ++result.steps;
+        if (!p.finite()) {
+            result.stop = ScanStop::VoltageNotFinite;
+            return;
+        }
+        if (p.U * 1000.0F > v.UgMilli) {
+            result.stop = ScanStop::Reached;
+            return;
+        }
+        f = next;
+        store(v, f, p, out);
+    }
 }
 
 ScanResult scan(state::FilterValues& v, float pi, Output out) {
@@ -62,39 +127,42 @@ ScanResult scan(state::FilterValues& v, float pi, Output out) {
         v.f = f;
         v.fg = f;
     }
+    const auto finish = [&](bool searchedUpwards) {
+        result.place = placeOf(result, v.fg, searchedUpwards);
+        v.fgPlace = result.place;
+        return result;
+    };
     if (!std::isfinite(U) || !std::isfinite(v.UgMilli)) {
         result.stop = ScanStop::VoltageNotFinite;
-        return result;
+        return finish(upwards);
     }
     const int ugMillivolts = wholeMillivolts(v.UgMilli);
 
-    while (wholeMillivolts(U * 1000.0F) > ugMillivolts) {
+    while (aboveUg(U, ugMillivolts)) {
         if (result.steps >= MaxScanSteps) {
             result.stop = ScanStop::StepLimit;
-            return result;
+            return finish(upwards);
         }
         const float next = upwards ? f + v.fStep : f - v.fStep;
         if (!positiveFinite(next) || next == f) {
             result.stop = ScanStop::FrequencyNotUsable;
-            return result;
+            return finish(upwards);
         }
-        const Point p = evaluate(v, next, pi, out);
+        const ScanPoint p = evaluate(v, next, pi, out);
         ++result.steps;
         if (!p.finite()) {
             result.stop = ScanStop::VoltageNotFinite;
-            return result;
+            return finish(upwards);
         }
         f = next;
-        v.f = f;
-        v.XL = p.XL;
-        v.negXc = p.negXc;
-        v.Z = p.Z;
-        v.I = p.I;
-        U = p.U;
-        v.fg = f;
+        store(v, f, p, out);
     }
     result.stop = ScanStop::Reached;
-    return result;
+    if (result.steps == 1) {
+        scanBack(v, pi, out, result);
+        return finish(!upwards);
+    }
+    return finish(upwards);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "filters/FirstOrderDialog.h"
+#include "filters/FormulaSigns.h"
 #include "state/Pi.h"
+#include "ui/DrawString.h"
+#include "ui/TextRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,14 +21,6 @@ constexpr int ResistanceRow = 13;
 constexpr int ReactiveRow = 14;
 constexpr int FrequencyRow = 15;
 constexpr int MarkerRow = 12;
-
-void writeRows(state::Program& p, int firstRow, int column,
-               std::initializer_list<std::string_view> lines) {
-    int row = firstRow;
-    for (std::string_view line : lines) {
-        p.page.printAt(row++, column, line);
-    }
-}
 
 void writeValueTable(state::Program& p, const FirstOrderDialog& d, bool highPass) {
     p.page.printAt(10, 33, d.titles[highPass ? 1 : 0]);
@@ -69,10 +64,10 @@ void showResistanceBySize(state::Program& p) {
 // The quantities the mode does not compute are typed; the computed one is converted all the
 // same, so its exponent text follows its emptied (or, for fg, kept) prefix text.
 void takeValues(state::Program& p, const FirstOrderDialog& d, const Calculation& calc) {
-    const std::array<std::pair<state::Quantity, int>, 3> rows = {
-        {{state::Quantity::R, ResistanceRow},
-         {d.reactive, ReactiveRow},
-         {state::Quantity::fg, FrequencyRow}}};
+    const std::array<std::pair<state::Quantity, TableRow>, 3> rows = {
+        {{state::Quantity::R, {ResistanceRow, d.table[1]}},
+         {d.reactive, {ReactiveRow, d.table[2]}},
+         {state::Quantity::fg, {FrequencyRow, d.table[3]}}}};
     for (const auto& [q, row] : rows) {
         if (q == calc.computed) {
             convertQuantity(p, d.dialog, q);
@@ -103,8 +98,12 @@ void calculate(state::Program& p, const Calculation& calc) {
     }
     fieldsOf(p, calc.computed).value = *value;
     if (calc.computed == state::Quantity::fg) {
-        // The texts of a computed fg keep what was typed last.
-        p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", p.filter.fg / 1000.0F));
+        // The texts of a computed fg keep what was typed last. From 1000 kHz on the field would
+        // overflow; the limit refuses such a frequency anyway.
+        const float kHz = p.filter.fg / 1000.0F;
+        if (graphics::fitsField("###.###kHz", kHz)) {
+            p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", kHz));
+        }
         checkFrequencyLimit(p);
     } else {
         showComputed(p, calc.computed, rowOf(calc.computed));
@@ -121,7 +120,7 @@ void drawOutputFormulas(state::Program& p, const FirstOrderDialog& d, bool highP
     const int colour = p.colour(slot::SecondaryText);
     const std::size_t kind = highPass ? 1 : 0;
     const auto setRootSignColour = [&p] {
-        p.draw.run(p.page, "C=", {static_cast<double>(p.colour(slot::ConfirmQuestion))});
+        ui::drawString(p, "C=", {static_cast<double>(p.colour(slot::ConfirmQuestion))});
     };
     if (d.rootSignColour == RootSignColour::BeforeU2Formula) {
         setRootSignColour();
@@ -130,7 +129,7 @@ void drawOutputFormulas(state::Program& p, const FirstOrderDialog& d, bool highP
     if (d.rootSignColour == RootSignColour::AfterU2Formula) {
         setRootSignColour();
     }
-    p.draw.run(p.page, "BM100,404TA280R9TA70R16TA0R66");
+    ui::drawString(p, ImpedanceRootSign);
     drawFormula(p, colour, {425, 435, 445}, d.phi[kind]);
 }
 
@@ -153,16 +152,16 @@ void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool high
 
     // Slot 7 from here on: help texts, markers, entries and displayed values.
     p.page.setColour(p.colour(slot::SecondaryText));
-    writeRows(p, 23, 35,
-              {d.modeHelp[0], d.modeHelp[1], d.modeHelp[2], d.modeHelp[3],
-               "                                 Auswahl   "});
+    ui::printRows(p, 23, 35,
+                  {d.modeHelp[0], d.modeHelp[1], d.modeHelp[2], d.modeHelp[3],
+                   "                                 Auswahl   "});
     const Calculation& calc = chooseCalculation(p, d);
-    writeRows(p, 23, 35,
-              {"         Geben Sie nun Ihre Werte ein!      ",
-               "         - zuerst den Zahlenwert, dann <─┘, ",
-               "         - dann die Dimension,    dann <─┘  ",
-               "                                            ",
-               "                                            "});
+    ui::printRows(p, 23, 35,
+                  {"         Geben Sie nun Ihre Werte ein!      ",
+                   "         - zuerst den Zahlenwert, dann <─┘, ",
+                   "         - dann die Dimension,    dann <─┘  ",
+                   "                                            ",
+                   "                                            "});
 
     takeValues(p, d, calc);
     if (d.markerErase == MarkerErase::AfterEntries) {

@@ -6,11 +6,14 @@
 
 #include "filters/DampingResistor.h"
 #include "filters/Dialogs.h"
+#include "filters/FormulaSigns.h"
 #include "filters/ValueEntry.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
 #include "state/Pi.h"
+#include "ui/DrawString.h"
+#include "ui/TextRows.h"
 
 namespace filters {
 
@@ -36,18 +39,16 @@ void setSlotColour(state::Program& p, int slotNumber) {
     p.page.setColour(p.colour(slotNumber));
 }
 
-void writeRows(state::Program& p, int firstRow, int column,
-               std::span<const std::string_view> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        p.page.printAt(firstRow + static_cast<int>(i), column, rows[i]);
-    }
-}
-
+// Rows 12 to 19.
 constexpr std::array<std::string_view, 8> ValueTable = {
-    "  Rv =         Ω   k = kΩ             ", "                   ───>ideal: Rv = √2 * XL(Xc) =",
-    "  C  =         F   u = µF   n = nF   ",  "                   (ca. 1nF - 1µF)   ",
-    "  L  =         H   m = mH   u = µH   ",  "                   (ca. 1mH - 1H)    ",
-    "  fg =         Hz  (ca. 100Hz - 80kHz)", "  U1 =         V   ca. 5...15 Vss     ",
+    RvTableRow,
+    "                   ───>ideal: Rv = √2 * XL(Xc) =",
+    "  C  =         F   u = µF   n = nF   ",
+    "                   (ca. 1nF - 1µF)   ",
+    "  L  =         H   m = mH   u = µH   ",
+    "                   (ca. 1mH - 1H)    ",
+    "  fg =         Hz  (ca. 100Hz - 80kHz)",
+    "  U1 =         V   ca. 5...15 Vss     ",
 };
 
 constexpr std::array<std::string_view, 5> ModeHelp = {
@@ -73,7 +74,7 @@ void drawValueTable(state::Program& p, state::FilterKind kind) {
                    kind == state::FilterKind::LcHighPass ? "LC - Hochpass" : "LC - Tiefpass");
     p.page.box(248, 142, 365, 160, p.colour(slot::MainText)); // 4
     p.page.printAt(10, 2, "        Wert  Dimension");
-    writeRows(p, 12, 2, ValueTable);
+    ui::printRows(p, 12, 2, ValueTable);
     p.page.line(1, 310, 638, 310, p.colour(slot::MainText)); // 4
 }
 
@@ -90,7 +91,8 @@ std::string chooseMode(state::Program& p) {
 // One of C, L and fg: asked in its two modes, otherwise only converted.
 void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
     if (asked) {
-        enterQuantity(p, state::Dialog::LC, q, row, Redisplay::None);
+        const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
+        enterQuantity(p, state::Dialog::LC, q, tableRow, Redisplay::None);
         usableOrAbandon(fieldsOf(p, q).value);
     } else {
         convertQuantity(p, state::Dialog::LC, q);
@@ -144,7 +146,7 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
         drawFont32(p, 336, 8, "            1        ");
         drawFont32(p, 346, 8, "fres = ──────── =  ");
         drawFont32(p, 358, 8, "        2∙π∙  L∙C    ");
-        p.draw.run(p.page, "BM75,359TA280R9TA70R16TA0R22");
+        ui::drawString(p, ResonanceRootSign);
     } else {
         drawFont32(p, 336, 8, "                1       ");
         drawFont32(p, 346, 8, mode == "l" ? "   L = ───────────── = " : "   C = ───────────── = ");
@@ -153,15 +155,30 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
     }
     drawFont32(p, 378, 24, "Rv = √2∙XL = √2∙XC =");
     drawFont32(p, 403, 24, " Z =  Rv²+(XL-Xc)² =");
-    p.draw.run(p.page, "BM49,404TA280R9TA70R16TA0R80");
+    ui::drawString(p, LcImpedanceRootSign);
     drawFont32(p, 425, 24, " I = U1/Z =   ");
     drawFont32(p, 446, 24,
                kind == state::FilterKind::LcHighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
 }
 
+// "fg = ##.##kHz", or where the scan found no -3 dB frequency inside the diagram, on which side.
+std::string cutoffText(const state::FilterValues& v) {
+    switch (v.fgPlace) {
+    case state::CutoffPlace::BelowDiagram:
+        return "fg < 10 Hz   ";
+    case state::CutoffPlace::AboveDiagram:
+        return "fg > 100 kHz ";
+    case state::CutoffPlace::InDiagram:
+        break;
+    }
+    // 99.995 kHz and more round to 100.00, one digit wider than the field.
+    const float kHz = v.fg / 1000.0F;
+    return formatUsing(graphics::fitsField("##.##", kHz) ? "fg = ##.##kHz" : "fg =###.##kHz", kHz);
+}
+
 void showResults(state::Program& p) {
     const state::FilterValues& v = p.filter;
-    p.page.printAt(18, 45, formatUsing("fg = ##.##kHz", v.fg / 1000.0F));
+    p.page.printAt(18, 45, cutoffText(v));
     p.page.printAt(18, 62, "Ug =    ");
     p.page.printAt(18, 67, formatUsing("##.##V", v.Ug));
     p.page.printAt(19, 60, "Ures =  ");
@@ -185,9 +202,9 @@ void runLcDialog(state::Program& p, state::FilterKind kind) {
     }
     drawValueTable(p, kind);
     setSlotColour(p, slot::SecondaryText); // 7
-    writeRows(p, 23, 34, ModeHelp);
+    ui::printRows(p, 23, 34, ModeHelp);
     const std::string mode = chooseMode(p);
-    writeRows(p, 23, 34, EntryHelp);
+    ui::printRows(p, 23, 34, EntryHelp);
     enterValues(p, mode);
     computeStageOne(p, mode);
     drawFormulas(p, mode, kind);

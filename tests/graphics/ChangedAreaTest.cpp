@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Page& p) {
                                 graphics::DrawMacro draw;
                                 p.setPen({300, 300});
-                                draw.run(p, "C4 R40 D30 L40 U30 BM+5,+5 P4,4");
+                                EXPECT_FALSE(draw.run(p, "C4 R40 D30 L40 U30 E10 F10"));
                             }},
                     Drawing{"ClearScreen", [](Page& p) { p.clearScreen(); }},
                     Drawing{"NewBackground",

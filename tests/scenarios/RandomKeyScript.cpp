@@ -44,7 +44,7 @@ constexpr std::string_view ModeKeys[] = {"f", "c", "r", "l", "j", "n",
                                          "F", "C", "R", "L", "J", "N"};
 constexpr std::string_view Digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::string_view NumberSigns[] = {".", ",", "-", "+", "E", "e", "D", "\""};
-constexpr std::string_view PrefixKeys[] = {"k", "M", "u", "n", "p", "m", "K"};
+constexpr std::string_view PrefixKeys[] = {"k", "M", "u", "n", "p", "m", "K", "N", "U"};
 constexpr std::string_view EnterKey[] = {"Enter"};
 constexpr std::string_view EditKeys[] = {"Backspace", "Escape"};
 constexpr std::string_view CursorKeys[] = {"Left", "Right", "Up", "Down", "Tab"};
@@ -146,9 +146,11 @@ void randomStep(Dice& dice, Script& s) {
 
 // --- Openings ---
 
-constexpr std::string_view UsualNumbers[] = {"1",   "4.7", "10",  "100", "22",
-                                             "330", "0.5", ".47", "1000"};
-constexpr std::string_view Prefixes[] = {"k", "M", "u", "n", "p", "m", "", "K", "x", "ä", "µ"};
+// German users type decimal commas; upper-case and unlisted prefixes are asked for again.
+constexpr std::string_view UsualNumbers[] = {"1",   "4.7", "10",   "100", "22",  "330",
+                                             "0.5", ".47", "1000", "4,7", "1,5", "0,47"};
+constexpr std::string_view Prefixes[] = {"k", "M", "u", "n", "p", "m", "",   "K",
+                                         "x", "ä", "µ", "N", "U", "P", "k ", "Ω"};
 constexpr std::string_view ConfirmKeys[] = {"j", "j", "j", "n", "x"};
 
 // Mostly a usual value, now and then one of the hard ones, seldom nothing (which abandons).
@@ -163,9 +165,14 @@ std::string_view number(Dice& dice) {
     return dice.pick(dice.pick(std::span<const Names>(Hard)));
 }
 
+// A refused prefix is asked for again: now and then a second one follows at once.
 void entry(Dice& dice, Script& s) {
+    constexpr std::string_view Listed[] = {"k", "n", "m", "u", ""};
     s.line(number(dice));
     s.line(dice.pick(Names(Prefixes)));
+    if (dice.percent(30)) {
+        s.line(dice.pick(Names(Listed)));
+    }
 }
 
 // U1, "Recht so", the result screen and the key that leaves it.
@@ -214,9 +221,11 @@ void lcDialog(Dice& dice, Script& s) {
 }
 
 void lcDampingResistor(Dice& dice, Script& s) {
-    constexpr std::string_view Extremes[] = {"1E-30",       "0.001", "1E-45", "1E30",
-                                             "99999999999", "1E38",  "1E39",  "0.1"};
-    constexpr std::string_view RvPrefixes[] = {"", "k", "M"};
+    // Over-damped ones too, whose crossing lies below the scan's start or off the diagram.
+    constexpr std::string_view Extremes[] = {"1E-30", "0.001", "1E-45", "1E30", "99999999999",
+                                             "1E38",  "1E39",  "0.1",   "2",    "2,5",
+                                             "1,5",   "100",   "0,9"};
+    constexpr std::string_view RvPrefixes[] = {"", "k", "M", "K"};
     constexpr std::string_view Answers[] = {"j", "n", "x"};
     s.key(dice.percent(50) ? "5" : "6");
     s.wait(20);
@@ -248,6 +257,48 @@ void colourMenu(Dice& dice, Script& s) {
     s.wait(20);
 }
 
+// The eleven section keys with now and then a typed entry of all five values, the usual and the
+// hard ones, with and without a unit letter.
+void wienSection(Dice& dice, Script& s) {
+    constexpr std::string_view SectionKeys[] = {"F1",  "F2", "F3",   "F4",   "F5",   "F6",
+                                                "F10", "Up", "Down", "Left", "Right"};
+    constexpr std::string_view UnitLetters[] = {"u", "n", "", "U", " "};
+    s.key("7");
+    s.wait(20);
+    for (std::size_t n = 3 + dice.below(40); n > 0; --n) {
+        const std::string_view key = dice.pick(Names(SectionKeys));
+        s.key(key);
+        if (key == "F10" && dice.percent(60)) {
+            for (int value = 0; value < 5; ++value) {
+                std::string text(number(dice));
+                if (value == 1 || value == 3) {
+                    text += dice.pick(Names(UnitLetters));
+                }
+                s.line(text);
+            }
+        }
+        s.wait(dice.below(8));
+    }
+    if (dice.percent(80)) {
+        s.key("Enter");
+        s.wait(20);
+        s.key("x");
+        s.wait(30);
+    }
+}
+
+void explanations(Dice& dice, Script& s) {
+    constexpr std::string_view Screens[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F11", "F12"};
+    constexpr std::string_view During[] = {"F1",  "F2", "F3",   "F4", "F5", "F6",    "F11",
+                                           "F12", "Up", "Down", "F7", "x",  "Enter", "1"};
+    s.key(dice.pick(Names(Screens)));
+    for (std::size_t n = dice.below(5); n > 0; --n) {
+        s.wait(dice.below(30));
+        s.key(dice.pick(Names(During)));
+    }
+    s.wait(20);
+}
+
 } // namespace
 
 const char* openingName(Opening o) {
@@ -264,6 +315,10 @@ const char* openingName(Opening o) {
         return "exit question";
     case Opening::ColourMenu:
         return "colour menu";
+    case Opening::WienSection:
+        return "Wien section";
+    case Opening::Explanations:
+        return "explanations";
     }
     return "?";
 }
@@ -292,6 +347,12 @@ void open(Opening o, Dice& dice, Script& s) {
     case Opening::ColourMenu:
         colourMenu(dice, s);
         return;
+    case Opening::WienSection:
+        wienSection(dice, s);
+        return;
+    case Opening::Explanations:
+        explanations(dice, s);
+        return;
     }
 }
 
@@ -313,8 +374,9 @@ RandomRun randomRun(std::uint32_t seed, int keyCount) {
     run.keys = s.keys();
     run.script = s.take();
     // A run passes some tens of thousands of check points, most of them in its waits.
-    constexpr std::string_view DrawingKeys[] = {"F1",   "F5", "F11", "F12",  "Up",
-                                                "Down", "x",  "0",   "Enter"};
+    constexpr std::string_view DrawingKeys[] = {"F1",   "F2",   "F3",  "F4",  "F5",
+                                                "F6",   "F10",  "F11", "F12", "Up",
+                                                "Down", "Left", "x",   "0",   "Enter"};
     for (std::size_t n = dice.below(12); n > 0; --n) {
         const auto checkPoint = static_cast<std::int64_t>(1 + dice.below(150'000));
         run.drawingPresses.push_back(
