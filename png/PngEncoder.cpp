@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
-#include <memory>
 #include <string_view>
+#include <utility>
 
 namespace png {
 namespace {
@@ -25,13 +24,13 @@ void putU32(Bytes& out, std::uint32_t v) {
     }
 }
 
+// A chunk: length, type, data, and the CRC of type and data.
 void putChunk(Bytes& out, std::string_view type, std::span<const std::uint8_t> data) {
     putU32(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t typeAt = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
-    const auto* crcFrom = out.data() + typeAt;
-    const auto crc = crc32(crc32(0L, Z_NULL, 0), crcFrom, static_cast<uInt>(out.size() - typeAt));
+    const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
     putU32(out, static_cast<std::uint32_t>(crc));
 }
 
@@ -39,29 +38,74 @@ bool sideFits(int side) {
     return side > 0 && side <= MaxSide;
 }
 
-// Signature, header, the chunks before the data, the data compressed, end.
+// The picture data, taken a row at a time (each row starting with its filter byte) so that little
+// memory is touched. The program's pictures are mostly long runs of one colour: run-length
+// deflate finds them at a fraction of the cost of a full search and compresses nearly as well.
+class RowDeflater {
+  public:
+    RowDeflater() : ok_(deflateInit2(&z_, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK) {}
+    ~RowDeflater() {
+        if (ok_) {
+            deflateEnd(&z_);
+        }
+    }
+    RowDeflater(const RowDeflater&) = delete;
+    RowDeflater& operator=(const RowDeflater&) = delete;
+
+    void add(std::span<std::uint8_t> row, bool last) {
+        if (!ok_) {
+            return;
+        }
+        z_.next_in = row.data();
+        z_.avail_in = static_cast<uInt>(row.size());
+        const int flush = last ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            if (z_.total_out == out_.size()) {
+                out_.resize(2 * out_.size());
+            }
+            z_.next_out = out_.data() + z_.total_out;
+            z_.avail_out = static_cast<uInt>(out_.size() - z_.total_out);
+            result = deflate(&z_, flush);
+        } while (result == Z_OK && (z_.avail_in > 0 || z_.avail_out == 0 || last));
+        ok_ = last ? result == Z_STREAM_END : result == Z_OK;
+        finished_ = last;
+    }
+
+    // Empty when deflate failed or the last row has not come.
+    Bytes take() {
+        if (!ok_ || !finished_) {
+            return {};
+        }
+        out_.resize(z_.total_out);
+        return std::move(out_);
+    }
+
+  private:
+    z_stream z_{};
+    bool ok_;
+    bool finished_ = false;
+    Bytes out_ = Bytes(32 * 1024);
+};
+
+// Signature, header, the chunks before the data, the data, end.
 Bytes assemble(int width, int height, std::uint8_t bitDepth, std::uint8_t colourType,
-               std::span<const std::uint8_t> filteredRows,
-               std::span<const std::pair<std::string_view, Bytes>> before) {
-    uLongf compressedSize = compressBound(static_cast<uLong>(filteredRows.size()));
-    Bytes compressed(compressedSize);
-    if (compress2(compressed.data(), &compressedSize, filteredRows.data(),
-                  static_cast<uLong>(filteredRows.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+               std::span<const std::pair<std::string_view, Bytes>> before, Bytes data) {
+    if (data.empty()) {
         return {};
     }
-    compressed.resize(compressedSize);
-
     Bytes header;
     putU32(header, static_cast<std::uint32_t>(width));
     putU32(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {bitDepth, colourType, 0, 0, 0}); // deflate, adaptive, no interlace
 
     Bytes out(Signature.begin(), Signature.end());
+    out.reserve(out.size() + data.size() + 200);
     putChunk(out, "IHDR", header);
-    for (const auto& [type, data] : before) {
-        putChunk(out, type, data);
+    for (const auto& [type, chunk] : before) {
+        putChunk(out, type, chunk);
     }
-    putChunk(out, "IDAT", compressed);
+    putChunk(out, "IDAT", data);
     putChunk(out, "IEND", {});
     return out;
 }
@@ -79,20 +123,20 @@ Bytes encodeIndexed(const IndexedPicture& picture) {
           static_cast<std::size_t>(*picture.transparentIndex) >= colours))) {
         return {};
     }
-    // Two pixels a byte, high nibble first; each row starts with its filter byte.
-    const auto w2 = static_cast<std::size_t>(w);
-    const std::size_t rowBytes = 1 + (w2 + 1) / 2;
-    Bytes rows(rowBytes * static_cast<std::size_t>(h), 0);
+    // Two pixels a byte, high nibble first, after the row's filter byte.
+    const auto width = static_cast<std::size_t>(w);
+    Bytes row(1 + (width + 1) / 2);
+    RowDeflater deflater;
     for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y) {
-        std::uint8_t* row = rows.data() + y * rowBytes;
-        row[0] = NoFilter;
-        const std::uint8_t* source = picture.indices.data() + y * w2;
-        for (std::size_t x = 0; x < w2; ++x) {
+        std::fill(row.begin(), row.end(), NoFilter);
+        const std::uint8_t* source = picture.indices.data() + y * width;
+        for (std::size_t x = 0; x < width; ++x) {
             if (source[x] >= colours) {
                 return {};
             }
             row[1 + x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? source[x] << 4 : source[x]);
         }
+        deflater.add(row, y + 1 == static_cast<std::size_t>(h));
     }
     Bytes palette;
     for (const graphics::Rgb& c : picture.palette) {
@@ -105,7 +149,7 @@ Bytes encodeIndexed(const IndexedPicture& picture) {
         alpha.back() = 0;
         before.emplace_back("tRNS", alpha);
     }
-    return assemble(w, h, 4, ColourTypePalette, rows, before);
+    return assemble(w, h, 4, ColourTypePalette, before, deflater.take());
 }
 
 Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -114,15 +158,14 @@ Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba) {
         return {};
     }
     const std::size_t pixelBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t rowBytes = 1 + pixelBytes;
-    Bytes rows(rowBytes * static_cast<std::size_t>(height));
+    Bytes row(1 + pixelBytes, NoFilter);
+    RowDeflater deflater;
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        rows[y * rowBytes] = NoFilter;
         const auto source = rgba.subspan(y * pixelBytes, pixelBytes);
-        std::copy(source.begin(), source.end(),
-                  rows.begin() + static_cast<std::ptrdiff_t>(y * rowBytes + 1));
+        std::copy(source.begin(), source.end(), row.begin() + 1);
+        deflater.add(row, y + 1 == static_cast<std::size_t>(height));
     }
-    return assemble(width, height, 8, ColourTypeRgba, rows, {});
+    return assemble(width, height, 8, ColourTypeRgba, {}, deflater.take());
 }
 
 Bytes encodePage(const graphics::Page& page) {
@@ -132,16 +175,6 @@ Bytes encodePage(const graphics::Page& page) {
     }
     return encodeIndexed(
         {graphics::PageWidth, graphics::PageHeight, palette, page.attributes(), std::nullopt});
-}
-
-bool writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                         &std::fclose);
-    if (!file) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return written && std::fclose(file.release()) == 0;
 }
 
 } // namespace png

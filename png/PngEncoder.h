@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,8 +22,9 @@ struct IndexedPicture {
     std::optional<int> transparentIndex;    // this palette entry shows nothing
 };
 
-// A 4-bit palette PNG. Every call with the same picture gives the same bytes. Empty when the
-// picture does not hold together (sizes, palette, an index beyond it).
+// A 4-bit palette PNG, rows unfiltered and run-length deflated (made for speed). Every call with
+// the same picture gives the same bytes. Empty when the picture does not hold together (sizes,
+// palette, an index beyond it).
 Bytes encodeIndexed(const IndexedPicture& picture);
 
 // An 8-bit RGBA PNG; `rgba` holds width x height x 4 bytes. Empty when the sizes disagree.
@@ -33,8 +33,5 @@ Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba);
 // The page in the colours a screen shows it, attribute 0 in the page's background colour: what
 // the render tool's shots and the window's Alt+G pictures both are.
 Bytes encodePage(const graphics::Page& page);
-
-// Writes the bytes to `path`, replacing a file there; false when it cannot.
-bool writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 } // namespace png

@@ -1,22 +1,20 @@
 #include "shot/ShotRun.h"
 
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "platform/Ticks.h"
 #include "png/GrabFiles.h"
 #include "png/PngEncoder.h"
 #include "shell/Startup.h"
+#include "shot/NewFile.h"
 #include "shot/ShotScript.h"
 
 namespace shell {
 namespace {
 
 bool writeText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out.flush());
+    return writeNewFile(path, text);
 }
 
 Shot capture(const state::Program& p, const graphics::TextLog& log, const std::string& name,
@@ -131,7 +129,7 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             if (options.outDir) {
                 const auto picture = *options.outDir / (name + ".png");
                 const auto text = *options.outDir / (name + ".txt");
-                if (!png::writeFile(picture, png::encodePage(program.page))) {
+                if (!writeNewFile(picture, png::encodePage(program.page))) {
                     fileFailed(picture);
                 }
                 if (!writeText(text, textLogText(textLog.records()))) {

@@ -20,6 +20,7 @@
 #include "png/PngEncoder.h"
 #include "results/Schematic.h"
 #include "shell/ColourSchemes.h"
+#include "shot/NewFile.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 
@@ -224,7 +225,7 @@ int main(int argc, char** argv) {
     state::Program p(backend);
     drawMaster(p, large ? Large : Small, master);
     const png::Bytes bytes = png::encodeRgba(size, size, averagedRgba(p.page, master, size));
-    if (bytes.empty() || !png::writeFile(argv[2], bytes)) {
+    if (bytes.empty() || !shell::writeNewFile(argv[2], bytes)) {
         std::fprintf(stderr, "draw_icon: cannot write %s\n", argv[2]);
         return 1;
     }

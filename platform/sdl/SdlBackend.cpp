@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +16,7 @@
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/WindowFrame.h"
 
 namespace platform {
 namespace {
@@ -24,15 +25,13 @@ constexpr int PageW = graphics::PageWidth;
 constexpr int PageH = graphics::PageHeight;
 // Room the window's frame and the desktop's panels take beyond the page.
 constexpr int DesktopMargin = 48;
-// The longest single wait on the window system; a sleep is made of these.
-constexpr std::int64_t LongestWaitMicros = 1'000'000;
+// The longest single wait on the window system; a longer sleep is made of these.
+constexpr std::int64_t LongestWaitMicros = 3'600'000'000;
+// A sound device quiet for this long is closed until the next tone.
+constexpr std::int64_t QuietBeforeCloseMicros = 2'000'000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
-}
-
-Uint32 argb(graphics::Rgb c) {
-    return 0xFF000000U | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
 }
 
 // Without a display SDL falls back to drivers that show nothing; those count only when asked for
@@ -95,22 +94,11 @@ bool isPictureKey(const SDL_KeyboardEvent& key) {
 struct SdlBackend::Impl {
     ~Impl() {
         audio.reset();
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
+        frame.reset();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
         SDL_Quit();
-    }
-
-    void showFrame() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     }
 
     void handle(const SDL_Event& e, std::vector<KeyCode>& presses) {
@@ -122,13 +110,13 @@ struct SdlBackend::Impl {
             quit = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullScreen) {
-                SDL_GetWindowSize(window, &windowed.width, &windowed.height);
-            }
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                showFrame();
-                SDL_RenderPresent(renderer);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (!fullScreen) {
+                    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+                }
+                frame->refit();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                frame->expose();
             }
             break;
         case SDL_KEYDOWN:
@@ -164,10 +152,84 @@ struct SdlBackend::Impl {
         }
     }
 
+    // The sound device is opened when the program first waits or sounds, after the first frame:
+    // opening it, or finding there is none, takes time the window should not wait for. Without
+    // a device the program says so once and stays silent; muted, it never looks for one.
+    void openAudio(std::int64_t now) {
+        if (audio || soundMissing) {
+            return;
+        }
+        if (muted) {
+            soundMissing = true;
+            return;
+        }
+        std::string whyNot;
+        audio = SdlAudio::open(whyNot);
+        if (!audio) {
+            soundMissing = true;
+            std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
+        }
+        quietSince = now;
+    }
+
+    // While a device is open SDL's mixing thread wakes forty times a second, so one that has been
+    // quiet for a while is closed, to be opened again for the next tone. Returns when to look
+    // again, nothing when no device is open.
+    std::optional<std::int64_t> closeWhenQuiet(std::int64_t now) {
+        if (!audio) {
+            return std::nullopt;
+        }
+        if (audio->pending() > 0) {
+            quietSince.reset();
+            return now + audio->microsToQuiet() + QuietBeforeCloseMicros;
+        }
+        if (!quietSince) {
+            quietSince = now;
+        }
+        if (now - *quietSince >= QuietBeforeCloseMicros) {
+            audio->markPlayedOut();
+            audio.reset();
+            return std::nullopt;
+        }
+        return *quietSince + QuietBeforeCloseMicros;
+    }
+
+    // When the oldest queued tone finishes (for a device, about when it has taken it).
+    std::optional<std::int64_t> nextToneEnd(std::int64_t now) {
+        if (!audio) {
+            return silentTones.nextEnd();
+        }
+        const auto left = audio->microsToNextEnd();
+        return left ? std::optional<std::int64_t>(now + *left) : std::nullopt;
+    }
+
+    // Sleeps on the window system until `untilMicros`, taking in what comes for the next
+    // pollEvents; with `wakeOnEvent` it returns true as soon as an event is there.
+    bool sleepUntil(std::int64_t untilMicros, bool wakeOnEvent, const SdlBackend& clock) {
+        if (wakeOnEvent && !held.empty()) {
+            return true;
+        }
+        for (std::int64_t left = untilMicros - clock.nowMicros(); left > 0;
+             left = untilMicros - clock.nowMicros()) {
+            const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, millis) == 1) {
+                held.push_back(e);
+                if (wakeOnEvent) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<WindowFrame> frame;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     std::unique_ptr<SdlAudio> audio;
+    bool audioTried = false;   // looked for at the first wait
+    bool soundMissing = false; // looked for and not found: silent from then on
+    bool muted = false;
+    std::optional<std::int64_t> quietSince;
     ToneTimeline silentTones; // without a device, tones still take their time
     bool quit = false;
     bool fullScreen = false;
@@ -181,7 +243,11 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend(const WindowOptions& options) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The page goes to the window through the window system's own image transfer: SDL would
+    // otherwise start an OpenGL renderer for the window surface, which costs a tenth of a second
+    // at start-up and more per frame than sending the few pixels that changed. SDL's
+    // environment variable SDL_FRAMEBUFFER_ACCELERATION=1 still chooses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const bool started = [] {
         const QuietStderr quiet;
         return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -199,6 +265,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
     Impl& d = *impl_;
     d.windowed = startSize(options.size);
     d.fullScreen = options.fullScreen;
+    d.muted = options.mute;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -211,44 +278,13 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
         throw BackendUnavailable(why);
     }
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
-    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-    if (d.renderer == nullptr) {
-        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (d.renderer != nullptr) {
-        d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, PageW, PageH);
-    }
-    if (d.renderer == nullptr || d.texture == nullptr) {
+    if (SDL_GetWindowSurface(d.window) == nullptr) {
         const std::string why = sdlError("cannot draw into the window");
         impl_.reset();
         throw BackendUnavailable(why);
     }
-    SDL_RenderSetLogicalSize(d.renderer, PageW, PageH);
-    SDL_RenderSetIntegerScale(d.renderer, SDL_TRUE);
+    d.frame = std::make_unique<WindowFrame>(d.window);
     SDL_StartTextInput();
-
-    // A black page until the program's first frame.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < PageH; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            std::fill(row, row + PageW, 0xFF000000U);
-        }
-        SDL_UnlockTexture(d.texture);
-    }
-    d.showFrame();
-    SDL_RenderPresent(d.renderer);
-
-    if (options.mute) {
-        return;
-    }
-    std::string whyNot;
-    d.audio = SdlAudio::open(whyNot);
-    if (!d.audio) {
-        std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
-    }
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -275,27 +311,7 @@ bool SdlBackend::quitRequested() const {
 }
 
 void SdlBackend::present(const graphics::Page& page) {
-    Impl& d = *impl_;
-    std::array<Uint32, 16> colours{};
-    for (int a = 0; a < 16; ++a) {
-        colours[static_cast<std::size_t>(a)] = argb(graphics::shownColour(a, page.backgroundEga()));
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) != 0) {
-        return;
-    }
-    const auto& attributes = page.attributes();
-    for (int y = 0; y < PageH; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        const std::uint8_t* source = attributes.data() + y * PageW;
-        for (int x = 0; x < PageW; ++x) {
-            row[x] = colours[source[x] & 15U];
-        }
-    }
-    SDL_UnlockTexture(d.texture);
-    d.showFrame();
-    SDL_RenderPresent(d.renderer);
+    impl_->frame->show(page);
 }
 
 std::int64_t SdlBackend::nowMicros() const {
@@ -304,23 +320,49 @@ std::int64_t SdlBackend::nowMicros() const {
     return static_cast<std::int64_t>(t / f * 1'000'000 + t % f * 1'000'000 / f);
 }
 
-void SdlBackend::sleepMicros(std::int64_t micros) {
+std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
     // Sleeping on the window system rather than the clock takes every key press in the moment it
     // comes: X input methods drop a character (an umlaut, say) whose press and release they are
-    // handed in one go, as happens to a quick tap made while the program sleeps a timer tick.
+    // handed in one go, as happens to a quick tap made while the program sleeps.
     Impl& d = *impl_;
-    const std::int64_t end = nowMicros() + micros;
-    for (std::int64_t left = micros; left > 0; left = end - nowMicros()) {
-        const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, millis) == 1) {
-            d.held.push_back(e);
-        }
+    if (!d.audioTried) {
+        d.audioTried = true;
+        d.openAudio(nowMicros());
     }
+    const std::int64_t end = schedule.at(schedule.last);
+    std::int64_t poll = schedule.last;
+    for (;;) {
+        const std::int64_t now = nowMicros();
+        const auto toneEnd = schedule.toneNews ? d.nextToneEnd(now) : std::nullopt;
+        if (toneEnd && *toneEnd <= now) {
+            poll = schedule.firstFrom(now);
+            break;
+        }
+        std::int64_t until = end;
+        if (toneEnd) {
+            until = std::min(until, *toneEnd);
+        }
+        if (const auto look = d.closeWhenQuiet(now)) {
+            until = std::min(until, *look);
+        }
+        if (d.sleepUntil(until, true, *this)) {
+            poll = schedule.firstAfter(nowMicros());
+            break;
+        }
+        if (nowMicros() >= end) {
+            break;
+        }
+        // Else a tone's end or a quiet device's closing was due: looked at above.
+    }
+    // On to the poll's own moment; what comes meanwhile waits for it.
+    d.sleepUntil(schedule.at(poll), false, *this);
+    return poll;
 }
 
 void SdlBackend::queueTone(int frequencyHz, int durationTicks) {
     Impl& d = *impl_;
+    d.audioTried = true;
+    d.openAudio(nowMicros());
     if (d.audio) {
         d.audio->queue(frequencyHz, durationTicks);
     } else {
@@ -357,25 +399,15 @@ WindowSize SdlBackend::windowedSize() const {
     return impl_->windowed;
 }
 
-bool SdlBackend::hasSound() const {
-    return impl_->audio != nullptr;
+bool SdlBackend::hasSound() {
+    Impl& d = *impl_;
+    d.audioTried = true;
+    d.openAudio(nowMicros());
+    return !d.soundMissing;
 }
 
 std::optional<graphics::Rgb> SdlBackend::shownPixel(int x, int y) {
-    Impl& d = *impl_;
-    if (x < 0 || y < 0 || x >= PageW || y >= PageH) {
-        return std::nullopt;
-    }
-    // Draw the frame again and read it before it is shown: after a present the back buffer's
-    // contents are undefined.
-    d.showFrame();
-    SDL_Rect where{x, y, 1, 1};
-    Uint32 pixel = 0;
-    if (SDL_RenderReadPixels(d.renderer, &where, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
-        return std::nullopt;
-    }
-    return graphics::Rgb{static_cast<std::uint8_t>(pixel >> 16),
-                         static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)};
+    return impl_->frame->shownPixel(x, y);
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "png/PngEncoder.h"
 #include "shell/ColourSchemes.h"
+#include "shot/NewFile.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 #include "tests/TextLogOn.h"
@@ -79,7 +80,7 @@ class WienBode : public testing::Test {
     void savePng(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "wien-shots";
         std::filesystem::create_directories(dir);
-        ASSERT_TRUE(png::writeFile(dir / (name + ".png"), png::encodePage(p.page)));
+        ASSERT_TRUE(shell::writeNewFile(dir / (name + ".png"), png::encodePage(p.page)));
     }
 
     platform::HeadlessBackend backend;
