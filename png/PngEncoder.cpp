@@ -38,12 +38,20 @@ bool sideFits(int side) {
     return side > 0 && side <= MaxSide;
 }
 
+// How hard deflate looks. The page is mostly long runs of one colour: run-length deflate finds
+// them at a fraction of the cost of a full search and compresses nearly as well. The icons,
+// made once at build time and smoothed at their edges, get the full search.
+enum class Effort { RunLength, Full };
+
 // The picture data, taken a row at a time (each row starting with its filter byte) so that little
-// memory is touched. The program's pictures are mostly long runs of one colour: run-length
-// deflate finds them at a fraction of the cost of a full search and compresses nearly as well.
+// memory is touched.
 class RowDeflater {
   public:
-    RowDeflater() : ok_(deflateInit2(&z_, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK) {}
+    explicit RowDeflater(Effort effort)
+        : ok_(effort == Effort::RunLength
+                  ? deflateInit2(&z_, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK
+                  : deflateInit2(&z_, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) ==
+                        Z_OK) {}
     ~RowDeflater() {
         if (ok_) {
             deflateEnd(&z_);
@@ -126,7 +134,7 @@ Bytes encodeIndexed(const IndexedPicture& picture) {
     // Two pixels a byte, high nibble first, after the row's filter byte.
     const auto width = static_cast<std::size_t>(w);
     Bytes row(1 + (width + 1) / 2);
-    RowDeflater deflater;
+    RowDeflater deflater(Effort::RunLength);
     for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y) {
         std::fill(row.begin(), row.end(), NoFilter);
         const std::uint8_t* source = picture.indices.data() + y * width;
@@ -159,7 +167,7 @@ Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba) {
     }
     const std::size_t pixelBytes = static_cast<std::size_t>(width) * 4;
     Bytes row(1 + pixelBytes, NoFilter);
-    RowDeflater deflater;
+    RowDeflater deflater(Effort::Full);
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
         const auto source = rgba.subspan(y * pixelBytes, pixelBytes);
         std::copy(source.begin(), source.end(), row.begin() + 1);

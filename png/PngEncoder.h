@@ -27,7 +27,8 @@ struct IndexedPicture {
 // palette, an index beyond it).
 Bytes encodeIndexed(const IndexedPicture& picture);
 
-// An 8-bit RGBA PNG; `rgba` holds width x height x 4 bytes. Empty when the sizes disagree.
+// An 8-bit RGBA PNG, compressed as small as deflate can (made once, for the icons); `rgba` holds
+// width x height x 4 bytes. Empty when the sizes disagree.
 Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba);
 
 // The page in the colours a screen shows it, attribute 0 in the page's background colour: what
