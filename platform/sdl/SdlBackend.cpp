@@ -331,10 +331,13 @@ std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
     }
     const std::int64_t end = schedule.at(schedule.last);
     std::int64_t poll = schedule.last;
+    // A tone that has finished is gone from the queue by the time it is looked at again: the
+    // news is then the shorter queue, not a past end.
+    const int tonesBefore = schedule.toneNews ? queuedTones() : 0;
     for (;;) {
         const std::int64_t now = nowMicros();
         const auto toneEnd = schedule.toneNews ? d.nextToneEnd(now) : std::nullopt;
-        if (toneEnd && *toneEnd <= now) {
+        if ((toneEnd && *toneEnd <= now) || (schedule.toneNews && queuedTones() < tonesBefore)) {
             poll = schedule.firstFrom(now);
             break;
         }

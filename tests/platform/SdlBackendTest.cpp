@@ -178,6 +178,21 @@ TEST_F(SdlBackendTest, QueuesTonesUntilSilenced) {
     EXPECT_EQ(backend->queuedTones(), 0);
 }
 
+// The end of the last tone is news for the drain even when the queue, asked again, has already
+// let go of it: otherwise the drain sleeps to its limit (an hour) as the program ends.
+TEST_F(SdlBackendTest, DrainEndsWithTheLastTone) {
+    if (!backend->hasSound()) {
+        GTEST_SKIP() << "no audio device";
+    }
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    for (int i = 0; i < 3; ++i) {
+        machine.sound(440 + 100 * i, 1);
+        machine.drainTones();
+        EXPECT_EQ(backend->queuedTones(), 0) << i;
+    }
+}
+
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {
     graphics::Page page;
     platform::Machine machine(*backend, page);
