@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -45,8 +46,11 @@ DecimalDigits significantDigits(double magnitude, int count) {
     if (!std::isfinite(magnitude) || magnitude <= 0.0 || count < 1 || count > 9) {
         throw std::domain_error("significantDigits: needs a finite magnitude and 1 to 9 digits");
     }
-    // The double as mantissa x 2^power, read from its bits.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    // The double as mantissa x 2^power, read from its bits (memcpy: not every library has
+    // std::bit_cast yet).
+    static_assert(sizeof(double) == sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FFU);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
