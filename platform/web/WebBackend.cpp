@@ -19,7 +19,7 @@ namespace {
 // clang-format off
 EM_JS(void, web_start, (), {
     window.bodelab = {
-        sleeping: false, keysReceived: 0, keysTaken: 0, frames: 0, ended: false,
+        sleeping: false, keysReceived: 0, keysTaken: 0, lastTakenAt: 0, frames: 0, ended: false,
         wake: null, audio: null, gain: null, audioEnd: 0, sounding: new Set(),
         context: document.getElementById('page').getContext('2d', {alpha: false}),
     };
@@ -61,8 +61,12 @@ EM_JS(void, web_wake, (), {
 });
 
 EM_JS(void, web_count_keys, (int received, int taken), {
-    window.bodelab.keysReceived += received;
-    window.bodelab.keysTaken += taken;
+    const b = window.bodelab;
+    b.keysReceived += received;
+    if (taken > 0) {
+        b.keysTaken += taken;
+        b.lastTakenAt = performance.now();
+    }
 });
 
 // Browsers start sound only from a user's action: called on every key press.

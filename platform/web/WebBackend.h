@@ -12,9 +12,9 @@ namespace platform {
 // performance.now(). Its waits give the browser its turn (Asyncify), so the page stays alive
 // while the program waits. Alt+Enter toggles full screen.
 //
-// For tests and the page, window.bodelab tells what the backend is doing: `sleeping` (the program
-// waits and gave the browser its turn), `keysReceived` and `keysTaken` (presses the page got and
-// the program has taken), `frames` shown, `ended`.
+// For tests, window.bodelab tells what the backend is doing: `sleeping` (the program waits and
+// gave the browser its turn), `keysReceived` and `keysTaken` (presses the page got and the
+// program has taken; `lastTakenAt` when, on performance.now()), `frames` shown and `ended`.
 class WebBackend final : public Backend {
   public:
     WebBackend();
