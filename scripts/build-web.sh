@@ -4,14 +4,13 @@
 set -eu
 cd "$(dirname "$0")/.."
 # The font baker runs here (FreeType and the fonts); the page is built by emcc. nodejs may come
-# from elsewhere than Debian (a newer one) as long as it is there.
-if command -v node >/dev/null 2>&1; then node_package=""; else node_package="nodejs"; fi
+# from elsewhere than Debian (a newer one) under the same package name.
 scripts/install-missing.sh build-essential cmake libfreetype-dev fonts-dejavu-core \
-    fonts-dejavu-extra unifont xfonts-base emscripten $node_package
+    fonts-dejavu-extra unifont xfonts-base emscripten nodejs
 # emcc's optimizer needs Debian's JavaScript modules (acorn), which a node from elsewhere does
 # not look for.
 export NODE_PATH=/usr/share/nodejs
-jobs="$(nproc)"
+jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build-web/font-baker -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_DESKTOP=OFF \
     -DBODELAB_SHOT=OFF -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF >/dev/null
 cmake --build build-web/font-baker -j"$jobs" --target bake_fonts

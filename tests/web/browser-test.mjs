@@ -156,6 +156,27 @@ try {
         window.addEventListener('keydown', e => {
             window.keyLog.push({ key: e.key, at: performance.now(), prevented: e.defaultPrevented });
         });
+        window.toneLog = [];
+        const create = AudioContext.prototype.createOscillator;
+        AudioContext.prototype.createOscillator = function () {
+            const tone = create.call(this);
+            const record = { hz: 0, start: null, stop: null };
+            window.toneLog.push(record);
+            const start = tone.start;
+            const stop = tone.stop;
+            tone.start = function (when) {
+                record.hz = tone.frequency.value;
+                record.start = when;
+                return start.call(this, when);
+            };
+            tone.stop = function (when) {
+                if (record.stop === null) {
+                    record.stop = when;
+                }
+                return stop.call(this, when);
+            };
+            return tone;
+        };
         window.frameTimes = [];
         const put = CanvasRenderingContext2D.prototype.putImageData;
         CanvasRenderingContext2D.prototype.putImageData = function (...args) {
@@ -236,6 +257,8 @@ try {
     for (const step of script) {
         if (step.shot) {
             const seen = await expectShot(step.shot, keys);
+            // How the page looks there, in the browser's own rendering, for a look by eye.
+            await page.screenshot({ path: path.join(outDir, `${step.shot}-page.png`) });
             if (step.shot === 'menu' && menuShownAt === null && seen.differing === 0) {
                 menuShownAt = seen.at;
             }
@@ -281,10 +304,27 @@ try {
     await page.waitForFunction(() => !window.bodelab.ended);
     await expectShot('menu', keys);
 
+    // Every tone bodelab-shot logged, at its frequency and length, each burst without gaps.
+    const tones = await page.evaluate(() => window.toneLog);
+    const logged = fs.readFileSync(path.join(shotDir, 'tones.txt'), 'utf8').trim().split('\n')
+        .map(line => line.split(' ').map(Number));
+    check(tones.length === logged.length,
+          `${tones.length} tones sounded, bodelab-shot logged ${logged.length}`);
+    for (let i = 0; i < Math.min(tones.length, logged.length); i++) {
+        const [tick, hz, ticks] = logged[i];
+        const t = tones[i];
+        const seconds = ticks / TicksPerSecond;
+        check(t.hz === hz && Math.abs(t.stop - t.start - seconds) < 0.001,
+              `tone ${i + 1}: ${t.hz} Hz for ${t.stop - t.start} s, logged ${hz} Hz for ${seconds} s`);
+        if (i > 0 && logged[i - 1][0] === tick) {
+            check(t.start === tones[i - 1].stop,
+                  `tone ${i + 1} starts at ${t.start}, the one before ends at ${tones[i - 1].stop}`);
+        }
+    }
+
     check(await page.evaluate(() => window.stillTheSamePage === true), 'the page was reloaded');
     check(loads === 1, `the page loaded ${loads} times`);
 
-    await page.screenshot({ path: path.join(outDir, 'page.png') });
     const wasm = fs.statSync(path.join(pageDir, 'bodelab.wasm')).size;
     console.log(`bodelab.wasm: ${Math.round(wasm / 1024)} KiB; first menu ` +
                 `${menuShownAt === null ? 'not seen' : Math.round(menuShownAt) + ' ms'} after ` +
