@@ -7,7 +7,7 @@ namespace filters {
 
 void confirmValues(state::Program& p) {
     p.page.drawText(466, 10, p.colour(state::slot::ConfirmQuestion), 31, 1, "Recht so j/n");
-    if (waitKeyBlinking(p, BlinkPrompt::Confirm) == "n") {
+    if (waitKeyBlinking(p, DialogPrompt::Confirm) == "n") {
         throw state::Abandon{};
     }
 }

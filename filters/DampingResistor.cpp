@@ -97,7 +97,7 @@ bool askForSmallerResistor(state::Program& p) {
     setSlotColour(p, slot::KeyHints); // 6
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
-    p.texts.dampAnswer = waitKeyBlinking(p, BlinkPrompt::Damping);
+    p.texts.dampAnswer = waitKeyBlinking(p, DialogPrompt::Damping);
     p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
     setSlotColour(p, slot::ResonanceMark);                            // 24
     return p.texts.dampAnswer == "j";

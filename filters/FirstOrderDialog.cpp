@@ -39,7 +39,7 @@ void writeValueTable(state::Program& p, const FirstOrderDialog& d, bool highPass
 // leaves the values unset. Enter abandons.
 const Calculation& chooseCalculation(state::Program& p, const FirstOrderDialog& d) {
     for (;;) {
-        p.texts.modeKey = waitKeyBlinking(p, BlinkPrompt::ModeRcRl);
+        p.texts.modeKey = waitKeyBlinking(p, DialogPrompt::ModeRcRl);
         if (p.texts.modeKey == "\r") {
             throw state::Abandon{};
         }

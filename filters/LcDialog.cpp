@@ -79,7 +79,7 @@ void drawValueTable(state::Program& p, state::FilterKind kind) {
 
 // "f", "l" or "c"; Enter abandons, every other key is ignored.
 std::string chooseMode(state::Program& p) {
-    p.texts.modeKey = waitModeKey(p, BlinkPrompt::ModeLc, "flc");
+    p.texts.modeKey = waitModeKey(p, DialogPrompt::ModeLc, "flc");
     if (p.texts.modeKey == "\r") {
         throw state::Abandon{};
     }

@@ -49,11 +49,11 @@ void showComputed(state::Program& p, state::Quantity q, int row, std::string_vie
 // U1 of the RC and RL dialogs (abandons on 0); sets u1Px.
 void enterU1(state::Program& p);
 
-enum class BlinkPrompt { ModeRcRl, ModeLc, Confirm, Damping };
+enum class DialogPrompt { ModeRcRl, ModeLc, Confirm, Damping };
 // Waits for one key while a question mark blinks at the prompt's place; returns the key.
-std::string waitKeyBlinking(state::Program& p, BlinkPrompt prompt);
+std::string waitKeyBlinking(state::Program& p, DialogPrompt prompt);
 // The calculation-mode prompt: waits until one of `modes` or Enter comes and returns it, so no
 // mode can leave the values of the result screen unset.
-std::string waitModeKey(state::Program& p, BlinkPrompt prompt, std::string_view modes);
+std::string waitModeKey(state::Program& p, DialogPrompt prompt, std::string_view modes);
 
 } // namespace filters

@@ -51,12 +51,15 @@ Page::Page() {
 
 void Page::open() {
     pixels_.fill(0);
+    changed_ = PageArea::whole();
     backgroundEga_ = 0;
     foreground_ = 15;
     pen_ = PenPosition{};
     cursorRow_ = 1;
     cursorColumn_ = 1;
-    textLog_.clear();
+    if (textSink_ != nullptr) {
+        textSink_->pageCleared();
+    }
 }
 
 std::uint8_t Page::attribute(int x, int y) const {
@@ -71,6 +74,7 @@ void Page::plot(int x, int y, int colour) {
         return;
     }
     pixels_[static_cast<std::size_t>(y * PageWidth + x)] = static_cast<std::uint8_t>(low4(colour));
+    changed_.add(x, y);
 }
 
 void Page::endStep() {
@@ -86,16 +90,22 @@ void Page::setColour(int fg) {
 
 void Page::setColour(int fg, int bgEga) {
     foreground_ = low4(fg);
-    backgroundEga_ = bgEga & 63;
+    if ((bgEga & 63) != backgroundEga_) {
+        backgroundEga_ = bgEga & 63;
+        changed_ = PageArea::whole(); // every pixel of attribute 0 shows the new colour
+    }
     endStep();
 }
 
 void Page::clearScreen() {
     pixels_.fill(0);
+    changed_ = PageArea::whole();
     pen_ = PenPosition{};
     cursorRow_ = 1;
     cursorColumn_ = 1;
-    textLog_.clear();
+    if (textSink_ != nullptr) {
+        textSink_->pageCleared();
+    }
     endStep();
 }
 
@@ -363,8 +373,10 @@ void Page::putCp437(unsigned char code) {
 
 void Page::print(std::string_view utf8, LineEnd end) {
     const std::string codes = cp437OrThrow(utf8);
-    textLog_.push_back(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_, foreground_,
-                                  0, 0, cp437ToUtf8(codes)});
+    if (textSink_ != nullptr) {
+        textSink_->record(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_,
+                                     foreground_, 0, 0, cp437ToUtf8(codes)});
+    }
     for (char ch : codes) {
         putCp437(static_cast<unsigned char>(ch));
     }
@@ -389,8 +401,10 @@ void Page::printUsing(std::string_view format, double value, LineEnd end) {
 
 void Page::drawCellText(int row, int column, int colour, std::string_view utf8) {
     const std::string codes = cp437OrThrow(utf8);
-    textLog_.push_back(
-        TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0, cp437ToUtf8(codes)});
+    if (textSink_ != nullptr) {
+        textSink_->record(TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0,
+                                     cp437ToUtf8(codes)});
+    }
     int c = column;
     for (char ch : codes) {
         if (row >= 1 && row <= GridRows && c >= 1 && c <= GridColumns) {
@@ -406,8 +420,10 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
     const BitmapFont* f = pixelFont(font);
     const auto px = coordinate(x), py = coordinate(y);
     if (f != nullptr && px && py) {
-        textLog_.push_back(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
-                                      cp437ToUtf8(codes)});
+        if (textSink_ != nullptr) {
+            textSink_->record(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
+                                         cp437ToUtf8(codes)});
+        }
         int penX = *px;
         for (char ch : codes) {
             const auto code = static_cast<unsigned char>(ch);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/TextLog.h"
+
 namespace graphics {
 
 inline constexpr int PageWidth = 640;
@@ -22,16 +24,22 @@ struct PenPosition {
     friend bool operator==(const PenPosition&, const PenPosition&) = default;
 };
 
-// One text operation, kept for the render tool's text log and for tests.
-struct TextRecord {
-    enum class Kind { Print, Cell, Text };
-    Kind kind = Kind::Print;
-    int rowOrY = 0;
-    int columnOrX = 0;
-    int attribute = 0;
-    int font = 0;     // Text only
-    int mode = 0;     // Text only
-    std::string text; // UTF-8
+// A rectangle of pixels, both corners included; empty when nothing is in it.
+struct PageArea {
+    int left = PageWidth;
+    int top = PageHeight;
+    int right = -1;
+    int bottom = -1;
+
+    static constexpr PageArea whole() { return {0, 0, PageWidth - 1, PageHeight - 1}; }
+    bool empty() const { return left > right || top > bottom; }
+    void add(int x, int y) {
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
+    friend bool operator==(const PageArea&, const PageArea&) = default;
 };
 
 // Whether printAt ends with a line end (cursor to column 1 of the next row).
@@ -47,19 +55,22 @@ class Page {
     Page();
 
     // Opening the page: all attributes 0, attribute 0 black, foreground 15, pen at the centre,
-    // cursor at row 1 column 1, text log empty.
+    // cursor at row 1 column 1; a text sink hears that the page was cleared.
     void open();
 
     // --- Reading the page ---
     std::uint8_t attribute(int x, int y) const; // 0 off the page
     const std::array<std::uint8_t, PageWidth * PageHeight>& attributes() const { return pixels_; }
     int backgroundEga() const { return backgroundEga_; } // what attribute 0 shows
+    // Where pixels may have changed since clearChangedArea (a new background: everywhere), so
+    // that a window sends only that to the screen.
+    const PageArea& changedArea() const { return changed_; }
+    void clearChangedArea() { changed_ = PageArea{}; }
     int foreground() const { return foreground_; }
     PenPosition pen() const { return pen_; }
     void setPen(PenPosition p) { pen_ = p; }
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
-    const std::vector<TextRecord>& textLog() const { return textLog_; }
 
     // --- Colours and clearing ---
     void setColour(int fg);
@@ -89,6 +100,10 @@ class Page {
     void drawCellText(int row, int column, int colour, std::string_view utf8);
     // Bitmap text in font 31, 32, 34 or 35; (x, y) is the top-left corner of the first glyph.
     void drawText(double y, double x, int colour, int font, int mode, std::string_view utf8);
+
+    // Text operations are reported to the sink from now on (none: not recorded at all). The sink
+    // must outlive the page or be removed first.
+    void setTextSink(TextSink* sink) { textSink_ = sink; }
 
     // --- Steps ---
     void setCheckPointHook(std::function<void()> hook) { checkPointHook_ = std::move(hook); }
@@ -129,7 +144,8 @@ class Page {
     PenPosition pen_{};
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
-    std::vector<TextRecord> textLog_;
+    TextSink* textSink_ = nullptr;
+    PageArea changed_ = PageArea::whole();
     std::function<void()> checkPointHook_;
     int stepDepth_ = 0;
 };

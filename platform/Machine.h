@@ -13,7 +13,7 @@ namespace platform {
 
 class Backend;
 
-// Thrown from the next wait (readKey, keyAvailable, waitKeyPress, delay, a full tone queue) once
+// Thrown from the next wait (readKey, keyAvailable, the key waits, delay, a full tone queue) once
 // the window has been closed; main catches it and leaves. Never thrown out of checkPoint.
 struct Shutdown : std::runtime_error {
     Shutdown() : std::runtime_error("window closed") {}
@@ -39,6 +39,10 @@ class Machine {
     // "" when no key is waiting; a check point.
     KeyCode readKey();
     bool keyAvailable();
+    // Polls like readKey until a key comes, and takes it.
+    KeyCode waitKey();
+    // Polls like keyAvailable until a key is waiting; leaves it in the buffer.
+    void waitKeyAvailable();
     // Until a key is pressed after the call began; leaves the key in the buffer.
     void waitKeyPress();
     // round(seconds x 18.2065) ticks, each a check point.

@@ -5,9 +5,9 @@
 
 #include "graphics/Cp437.h"
 #include "platform/Keys.h"
-#include "shell/BlinkPrompt.h"
 #include "shell/ColourSchemes.h"
-#include "shell/EnterArrow.h"
+#include "ui/BlinkCycle.h"
+#include "ui/EnterArrow.h"
 
 namespace shell {
 namespace {
@@ -65,10 +65,11 @@ state::MenuEntry showColourMenu(state::Program& p) {
     for (const SchemeChoice& c : Choices) {
         page.drawText(c.y, 470, text, Font, Mode, c.key);
     }
-    drawEnterArrow(p, 360, 558, text);
+    ui::drawEnterArrow(p, 360, 558, text);
     page.line(0, 463, 639, 463, text);
 
-    p.colourMenuKey = blinkPixelPrompt(p, 390, 560, state::slot::Question, state::slot::KeyHints);
+    p.colourMenuKey = ui::blinkUntilKey(
+        p, ui::questionMarkCycle(390, 560, state::slot::Question, state::slot::KeyHints));
     // The key is a code page 437 code (a typed "ä" is 132), not text in the source's encoding.
     page.printAt(27, 73, graphics::cp437ToUtf8(p.colourMenuKey), graphics::LineEnd::No);
     if (const auto scheme = schemeOfKey(p.colourMenuKey)) {

@@ -1,8 +1,8 @@
 #include "shell/ExitConfirmation.h"
 
 #include "platform/Keys.h"
-#include "shell/BlinkPrompt.h"
-#include "shell/EnterArrow.h"
+#include "ui/BlinkCycle.h"
+#include "ui/EnterArrow.h"
 
 namespace shell {
 
@@ -15,10 +15,10 @@ state::MenuEntry confirmExit(state::Program& p) {
     const int question = p.colour(state::slot::Question);
     p.page.drawText(440, 50, question, 31, 1,
                     "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
-    drawEnterArrow(p, 440, 425, question);
+    ui::drawEnterArrow(p, 440, 425, question);
 
-    const platform::KeyCode key =
-        blinkPixelPrompt(p, 440, 560, state::slot::Question, state::slot::Question);
+    const platform::KeyCode key = ui::blinkUntilKey(
+        p, ui::questionMarkCycle(440, 560, state::slot::Question, state::slot::Question));
     if (key == "j" || key == "J" || key == platform::key::Enter) {
         p.machine.sound(p.tones.C6, 3);
         p.machine.sound(p.tones.A4, 3);

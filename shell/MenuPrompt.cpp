@@ -1,16 +1,26 @@
 #include "shell/MenuPrompt.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
 #include "results/FilterSection.h"
-#include "shell/BlinkPrompt.h"
 #include "shell/ColourMenu.h"
 #include "shell/ExitConfirmation.h"
+#include "ui/BlinkCycle.h"
 
 namespace shell {
 namespace {
+
+// The menu's "?" and "¿" at row 5 column 33, in the foreground colour a key-trap handler may
+// have changed meanwhile.
+constexpr std::array<ui::BlinkStep, 3> MenuPromptCycle = {{
+    {std::nullopt, 0.2},
+    {ui::BlinkText{ui::BlinkText::Kind::Grid, 5, 33, 0, 31, 0, "?"}, 0.2},
+    {ui::BlinkText{ui::BlinkText::Kind::Grid, 5, 33, 0, 31, 0, "¿"}, 0},
+}};
 
 // Icons away and text rows 24 to 28 blank, so the section starts on an empty lower page.
 void clearForSection(state::Program& p) {
@@ -24,7 +34,7 @@ void clearForSection(state::Program& p) {
 } // namespace
 
 state::MenuEntry runMenuPrompt(state::Program& p) {
-    p.menuKey = blinkPrompt(p);
+    p.menuKey = ui::blinkUntilKey(p, MenuPromptCycle);
     if (p.menuKey == "f" || p.menuKey == "F") {
         return showColourMenu(p);
     }

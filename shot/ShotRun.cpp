@@ -17,10 +17,11 @@ bool writeText(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-Shot capture(const state::Program& p, const std::string& name, std::int64_t tick) {
+Shot capture(const state::Program& p, const graphics::TextLog& log, const std::string& name,
+             std::int64_t tick) {
     const auto& pixels = p.page.attributes();
     return Shot{name, tick, std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
-                p.page.backgroundEga(), p.page.textLog()};
+                p.page.backgroundEga(), log.records()};
 }
 
 } // namespace
@@ -102,6 +103,9 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
     platform::HeadlessBackend& backend = *result.backend;
     result.program = std::make_unique<state::Program>(backend);
     state::Program& program = *result.program;
+    result.textLog = std::make_unique<graphics::TextLog>();
+    const graphics::TextLog& textLog = *result.textLog;
+    program.page.setTextSink(result.textLog.get());
 
     const auto fileFailed = [&result](const std::filesystem::path& path) {
         if (result.exitStatus == 0) {
@@ -115,20 +119,20 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             backend.pressAt(at, step.key);
             continue;
         }
-        backend.actAt(
-            at, [&result, &program, &options, &fileFailed, name = step.shotName, tick = step.tick] {
-                result.shots.push_back(capture(program, name, tick));
-                if (options.outDir) {
-                    const auto png = *options.outDir / (name + ".png");
-                    const auto txt = *options.outDir / (name + ".txt");
-                    if (!graphics::writePng(program.page, png.string())) {
-                        fileFailed(png);
-                    }
-                    if (!writeText(txt, textLogText(program.page.textLog()))) {
-                        fileFailed(txt);
-                    }
+        backend.actAt(at, [&result, &program, &textLog, &options, &fileFailed, name = step.shotName,
+                           tick = step.tick] {
+            result.shots.push_back(capture(program, textLog, name, tick));
+            if (options.outDir) {
+                const auto png = *options.outDir / (name + ".png");
+                const auto txt = *options.outDir / (name + ".txt");
+                if (!graphics::writePng(program.page, png.string())) {
+                    fileFailed(png);
                 }
-            });
+                if (!writeText(txt, textLogText(textLog.records()))) {
+                    fileFailed(txt);
+                }
+            }
+        });
     }
     backend.endAfter(platform::ticksToMicros(parsed.script.endTick));
     for (const CheckPointPress& press : options.checkPointPresses) {

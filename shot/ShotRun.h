@@ -55,6 +55,7 @@ struct ShotResult {
     // The run's backend and program as the run left them: values, page, machine. Empty for a
     // bad script.
     std::unique_ptr<platform::HeadlessBackend> backend;
+    std::unique_ptr<graphics::TextLog> textLog; // what the page shows as text, installed on it
     std::unique_ptr<state::Program> program;
 
     const Shot* findShot(std::string_view name) const;

@@ -47,7 +47,7 @@ class HeadlessBackend final : public Backend {
     bool quitRequested() const override { return quit_; }
     void present(const graphics::Page& page) override;
     std::int64_t nowMicros() const override { return now_; }
-    void sleepMicros(std::int64_t micros) override;
+    std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override { return toneQueue_.pending(now_); }
     void silenceTones() override { toneQueue_.clear(); }
@@ -60,9 +60,15 @@ class HeadlessBackend final : public Backend {
         std::function<void()> action;
     };
     void fire(Event& e);
+    // Whether the next poll finds something: a press or an end not polled yet, a press laid out
+    // for its check point, or (toneNews) a tone that has finished.
+    bool newsForNextPoll(const PollSchedule& schedule) const;
+    // The first poll after `poll` that can find news, by what the timeline holds.
+    std::int64_t nextPollWithNews(const PollSchedule& schedule, std::int64_t poll) const;
 
     std::int64_t now_ = 0;
     bool quit_ = false;
+    bool quitUnpolled_ = false;
     std::multimap<std::int64_t, Event> timeline_; // equal times keep their order of insertion
     std::multimap<std::int64_t, KeyCode> checkPointPresses_;
     std::vector<KeyCode> pressed_; // pressed on the clock, not yet polled

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/QuietStderr.h"
@@ -32,8 +33,9 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
+        // The subsystem stays up: shutting it down after a failed open takes a tenth of a second,
+        // which SDL_Quit pays at the end instead.
         whyNot = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(device, 0);
@@ -64,6 +66,19 @@ void SdlAudio::queue(int frequencyHz, int durationTicks) {
     SDL_QueueAudio(device_, samples_.data(), static_cast<Uint32>(count * sizeof(std::int16_t)));
     queuedSamples_ += count;
     toneEnds_.push_back(queuedSamples_);
+}
+
+std::optional<std::int64_t> SdlAudio::microsToNextEnd() {
+    if (pending() == 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t waiting = SDL_GetQueuedAudioSize(device_) / sizeof(std::int16_t);
+    const std::uint64_t taken = queuedSamples_ > waiting ? queuedSamples_ - waiting : 0;
+    const std::uint64_t left = toneEnds_.front() - taken;
+    // The device takes its samples a buffer at a time; it cannot be sooner than the next one.
+    const std::uint64_t samples =
+        std::max<std::uint64_t>(left, static_cast<std::uint64_t>(bufferSamples_) / 4);
+    return static_cast<std::int64_t>(samples * 1'000'000 / static_cast<std::uint64_t>(rate_));
 }
 
 int SdlAudio::pending() {

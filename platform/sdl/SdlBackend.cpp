@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +14,7 @@
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/WindowFrame.h"
 
 namespace platform {
 namespace {
@@ -27,10 +28,6 @@ constexpr std::int64_t LongestWaitMicros = 1'000'000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
-}
-
-Uint32 argb(graphics::Rgb c) {
-    return 0xFF000000U | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
 }
 
 // Without a display SDL falls back to drivers that show nothing; those count only when asked for
@@ -60,22 +57,11 @@ int startScale() {
 struct SdlBackend::Impl {
     ~Impl() {
         audio.reset();
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
+        frame.reset();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
         SDL_Quit();
-    }
-
-    void showFrame() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     }
 
     void handle(const SDL_Event& e, std::vector<KeyCode>& presses) {
@@ -84,10 +70,10 @@ struct SdlBackend::Impl {
             quit = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                showFrame();
-                SDL_RenderPresent(renderer);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                frame->refit();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                frame->expose();
             }
             break;
         case SDL_KEYDOWN:
@@ -116,10 +102,44 @@ struct SdlBackend::Impl {
         }
     }
 
+    // The sound device is opened when the program first waits or sounds, not before the first
+    // frame: opening it (or finding there is none) takes time the window should not wait for.
+    void openAudioOnce() {
+        if (audioTried) {
+            return;
+        }
+        audioTried = true;
+        std::string whyNot;
+        audio = SdlAudio::open(whyNot);
+        if (!audio) {
+            std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
+        }
+    }
+
+    // Sleeps on the window system until `untilMicros`, taking in what comes for the next
+    // pollEvents; with `wakeOnEvent` it returns true as soon as an event is there.
+    bool sleepUntil(std::int64_t untilMicros, bool wakeOnEvent, const SdlBackend& clock) {
+        if (wakeOnEvent && !held.empty()) {
+            return true;
+        }
+        for (std::int64_t left = untilMicros - clock.nowMicros(); left > 0;
+             left = untilMicros - clock.nowMicros()) {
+            const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, millis) == 1) {
+                held.push_back(e);
+                if (wakeOnEvent) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<WindowFrame> frame;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     std::unique_ptr<SdlAudio> audio;
+    bool audioTried = false;
     ToneTimeline silentTones; // without a device, tones still take their time
     bool quit = false;
     bool fullScreen = false;
@@ -130,7 +150,11 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The page goes to the window through the window system's own image transfer: SDL would
+    // otherwise start an OpenGL renderer for the window surface, which costs a tenth of a second
+    // at start-up and more per frame than sending the few pixels that changed. SDL's
+    // environment variable SDL_FRAMEBUFFER_ACCELERATION=1 still chooses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const bool started = [] {
         const QuietStderr quiet;
         return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -155,41 +179,13 @@ SdlBackend::SdlBackend() {
         throw BackendUnavailable(why);
     }
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
-    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-    if (d.renderer == nullptr) {
-        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (d.renderer != nullptr) {
-        d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, PageW, PageH);
-    }
-    if (d.renderer == nullptr || d.texture == nullptr) {
+    if (SDL_GetWindowSurface(d.window) == nullptr) {
         const std::string why = sdlError("cannot draw into the window");
         impl_.reset();
         throw BackendUnavailable(why);
     }
-    SDL_RenderSetLogicalSize(d.renderer, PageW, PageH);
-    SDL_RenderSetIntegerScale(d.renderer, SDL_TRUE);
+    d.frame = std::make_unique<WindowFrame>(d.window);
     SDL_StartTextInput();
-
-    // A black page until the program's first frame.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < PageH; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            std::fill(row, row + PageW, 0xFF000000U);
-        }
-        SDL_UnlockTexture(d.texture);
-    }
-    d.showFrame();
-    SDL_RenderPresent(d.renderer);
-
-    std::string whyNot;
-    d.audio = SdlAudio::open(whyNot);
-    if (!d.audio) {
-        std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
-    }
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -216,27 +212,7 @@ bool SdlBackend::quitRequested() const {
 }
 
 void SdlBackend::present(const graphics::Page& page) {
-    Impl& d = *impl_;
-    std::array<Uint32, 16> colours{};
-    for (int a = 0; a < 16; ++a) {
-        colours[static_cast<std::size_t>(a)] = argb(graphics::shownColour(a, page.backgroundEga()));
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) != 0) {
-        return;
-    }
-    const auto& attributes = page.attributes();
-    for (int y = 0; y < PageH; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        const std::uint8_t* source = attributes.data() + y * PageW;
-        for (int x = 0; x < PageW; ++x) {
-            row[x] = colours[source[x] & 15U];
-        }
-    }
-    SDL_UnlockTexture(d.texture);
-    d.showFrame();
-    SDL_RenderPresent(d.renderer);
+    impl_->frame->show(page);
 }
 
 std::int64_t SdlBackend::nowMicros() const {
@@ -245,23 +221,37 @@ std::int64_t SdlBackend::nowMicros() const {
     return static_cast<std::int64_t>(t / f * 1'000'000 + t % f * 1'000'000 / f);
 }
 
-void SdlBackend::sleepMicros(std::int64_t micros) {
+std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
     // Sleeping on the window system rather than the clock takes every key press in the moment it
     // comes: X input methods drop a character (an umlaut, say) whose press and release they are
-    // handed in one go, as happens to a quick tap made while the program sleeps a timer tick.
+    // handed in one go, as happens to a quick tap made while the program sleeps.
     Impl& d = *impl_;
-    const std::int64_t end = nowMicros() + micros;
-    for (std::int64_t left = micros; left > 0; left = end - nowMicros()) {
-        const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, millis) == 1) {
-            d.held.push_back(e);
+    d.openAudioOnce();
+    std::int64_t poll = schedule.last;
+    std::int64_t until = schedule.at(schedule.last);
+    std::optional<std::int64_t> toneEnd;
+    if (schedule.toneNews) {
+        toneEnd = d.audio ? d.audio->microsToNextEnd() : d.silentTones.nextEnd();
+        if (toneEnd && d.audio) {
+            *toneEnd += nowMicros();
+        }
+        if (toneEnd) {
+            until = std::min(until, *toneEnd);
         }
     }
+    if (d.sleepUntil(until, true, *this)) {
+        poll = schedule.firstAfter(nowMicros());
+    } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
+        poll = schedule.firstFrom(nowMicros());
+    }
+    // On to the poll's own moment; what comes meanwhile waits for it.
+    d.sleepUntil(schedule.at(poll), false, *this);
+    return poll;
 }
 
 void SdlBackend::queueTone(int frequencyHz, int durationTicks) {
     Impl& d = *impl_;
+    d.openAudioOnce();
     if (d.audio) {
         d.audio->queue(frequencyHz, durationTicks);
     } else {
@@ -286,25 +276,13 @@ bool SdlBackend::fullScreen() const {
     return impl_->fullScreen;
 }
 
-bool SdlBackend::hasSound() const {
+bool SdlBackend::hasSound() {
+    impl_->openAudioOnce();
     return impl_->audio != nullptr;
 }
 
 std::optional<graphics::Rgb> SdlBackend::shownPixel(int x, int y) {
-    Impl& d = *impl_;
-    if (x < 0 || y < 0 || x >= PageW || y >= PageH) {
-        return std::nullopt;
-    }
-    // Draw the frame again and read it before it is shown: after a present the back buffer's
-    // contents are undefined.
-    d.showFrame();
-    SDL_Rect where{x, y, 1, 1};
-    Uint32 pixel = 0;
-    if (SDL_RenderReadPixels(d.renderer, &where, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
-        return std::nullopt;
-    }
-    return graphics::Rgb{static_cast<std::uint8_t>(pixel >> 16),
-                         static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)};
+    return impl_->frame->shownPixel(x, y);
 }
 
 } // namespace platform

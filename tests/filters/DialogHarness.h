@@ -37,7 +37,7 @@ struct Run {
     shell::ShotResult result;
     Outcome outcome;
     state::Program& program() const { return *result.program; }
-    const std::vector<graphics::TextRecord>& log() const { return program().page.textLog(); }
+    const std::vector<graphics::TextRecord>& log() const { return result.textLog->records(); }
 };
 
 // The menu page as the filter section leaves it for a dialog: default colour scheme, page open,

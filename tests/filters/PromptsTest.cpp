@@ -18,7 +18,7 @@ namespace slot = state::slot;
 
 struct BlinkCase {
     const char* name;
-    BlinkPrompt prompt;
+    DialogPrompt prompt;
     graphics::TextRecord::Kind kind;
     int rowOrY, columnOrX;
     std::vector<int> slots; // the colours of one cycle, in order
@@ -54,7 +54,7 @@ TEST_P(Blinking, DrawsItsCycleAndAnswersWhenTheCycleEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                          testing::Values(BlinkCase{"mode_rc_rl",
-                                                   BlinkPrompt::ModeRcRl,
+                                                   DialogPrompt::ModeRcRl,
                                                    graphics::TextRecord::Kind::Cell,
                                                    27,
                                                    78,
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                                                     slot::SecondaryText, slot::Background},
                                                    {"?", "?", "¿", "¿"}},
                                          BlinkCase{"mode_lc",
-                                                   BlinkPrompt::ModeLc,
+                                                   DialogPrompt::ModeLc,
                                                    graphics::TextRecord::Kind::Cell,
                                                    27,
                                                    77,
@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Filters, Blinking,
                                                     slot::SecondaryText, slot::Background},
                                                    {"?", "?", "¿", "¿"}},
                                          BlinkCase{"confirm",
-                                                   BlinkPrompt::Confirm,
+                                                   DialogPrompt::Confirm,
                                                    graphics::TextRecord::Kind::Text,
                                                    466,
                                                    120,
                                                    {slot::ConfirmPrompt, slot::ConfirmPromptErase},
                                                    {" ?", " ?"}},
                                          BlinkCase{"damping",
-                                                   BlinkPrompt::Damping,
+                                                   DialogPrompt::Damping,
                                                    graphics::TextRecord::Kind::Text,
                                                    336,
                                                    440,

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "state/FilterValues.h"
 #include "state/Program.h"
+#include "tests/TextLogOn.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -18,6 +19,7 @@ using harness::screenText;
 struct Bare {
     platform::HeadlessBackend backend;
     state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 struct ConversionCase {
@@ -93,7 +95,7 @@ TEST_P(ComputedDisplay, WritesTheValueOverItsDivisorAndThePrefix) {
     const QuantityFields f = fieldsOf(b.p, c.q);
     EXPECT_EQ(f.number, c.number);
     EXPECT_EQ(f.prefix, c.prefix);
-    EXPECT_EQ(screenText(b.p.page.textLog(), 14, 9, 9), c.cells);
+    EXPECT_EQ(screenText(b.textLog.records(), 14, 9, 9), c.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +129,7 @@ TEST(ComputedDisplay, TakesAnotherFormatAndColumn) {
     Bare b;
     b.p.filter.L = 0.0125F;
     showComputed(b.p, state::Quantity::L, 16, "###.##", 10);
-    EXPECT_EQ(screenText(b.p.page.textLog(), 16, 10, 7), " 12.50m");
+    EXPECT_EQ(screenText(b.textLog.records(), 16, 10, 7), " 12.50m");
 }
 
 } // namespace

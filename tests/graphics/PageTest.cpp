@@ -229,6 +229,8 @@ TEST(Page, PngShowsAttributeZeroInTheBackgroundColour) {
 
 TEST(Page, ClearScreenResetsPenCursorAndLog) {
     Page page;
+    graphics::TextLog log;
+    page.setTextSink(&log);
     page.setColour(2, 1);
     page.printAt(5, 5, "abc");
     page.setPixel(3, 3, 2);
@@ -237,12 +239,14 @@ TEST(Page, ClearScreenResetsPenCursorAndLog) {
     EXPECT_EQ(page.pen(), (PenPosition{320, 240}));
     EXPECT_EQ(page.cursorRow(), 1);
     EXPECT_EQ(page.cursorColumn(), 1);
-    EXPECT_TRUE(page.textLog().empty());
+    EXPECT_TRUE(log.records().empty());
     EXPECT_EQ(page.backgroundEga(), 1); // the background colour stays
 }
 
 TEST(Page, PrintAtIsOpaqueAndMovesTheCursor) {
     Page page;
+    graphics::TextLog log;
+    page.setTextSink(&log);
     page.filledBox(0, 0, 100, 100, 5);
     page.setColour(4);
     page.printAt(2, 3, "ab", LineEnd::No);
@@ -258,19 +262,21 @@ TEST(Page, PrintAtIsOpaqueAndMovesTheCursor) {
     page.printAt(30, 1, "x"); // a line end on the last row does not scroll
     EXPECT_EQ(page.cursorRow(), 30);
     EXPECT_EQ(page.cursorColumn(), 1);
-    ASSERT_EQ(page.textLog().size(), 3U);
-    EXPECT_EQ(page.textLog()[0].text, "ab");
-    EXPECT_EQ(page.textLog()[0].attribute, 4);
+    ASSERT_EQ(log.records().size(), 3U);
+    EXPECT_EQ(log.records()[0].text, "ab");
+    EXPECT_EQ(log.records()[0].attribute, 4);
 }
 
 TEST(Page, NumericPrintFormHasSignPlaceAndTrailingBlank) {
     Page page;
+    graphics::TextLog log;
+    page.setTextSink(&log);
     page.printNumberAt(5, 32, 0.0F);
     page.printNumberAt(6, 32, -5.0F);
     page.printNumberAt(7, 32, 1591.0F);
-    EXPECT_EQ(page.textLog()[0].text, " 0 ");
-    EXPECT_EQ(page.textLog()[1].text, "-5 ");
-    EXPECT_EQ(page.textLog()[2].text, " 1591 ");
+    EXPECT_EQ(log.records()[0].text, " 0 ");
+    EXPECT_EQ(log.records()[1].text, "-5 ");
+    EXPECT_EQ(log.records()[2].text, " 1591 ");
 }
 
 TEST(Page, DrawCellTextIsTransparentAndErasedByRedrawing) {

@@ -21,6 +21,7 @@
 #include "state/Pi.h"
 #include "state/Program.h"
 #include "tests/FilterKindOf.h"
+#include "tests/TextLogOn.h"
 #include "tests/results/DividerReference.h"
 
 namespace results {
@@ -84,7 +85,7 @@ class ResultScreen : public testing::Test {
     }
 
     bool printed(int row, int column, int attribute, const std::string& text) const {
-        for (const TextRecord& r : p.page.textLog()) {
+        for (const TextRecord& r : textLog.records()) {
             if (r.kind == TextRecord::Kind::Print && r.rowOrY == row && r.columnOrX == column &&
                 r.attribute == attribute && r.text == text) {
                 return true;
@@ -94,7 +95,7 @@ class ResultScreen : public testing::Test {
     }
 
     const TextRecord* pixelText(const std::string& text) const {
-        for (const TextRecord& r : p.page.textLog()) {
+        for (const TextRecord& r : textLog.records()) {
             if (r.kind == TextRecord::Kind::Text && r.text == text) {
                 return &r;
             }
@@ -104,6 +105,7 @@ class ResultScreen : public testing::Test {
 
     platform::HeadlessBackend backend;
     state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 // The 37 distinct x of the 40 verticals, worked out in double precision.
@@ -148,9 +150,9 @@ TEST_F(ResultScreen, FrameGridIsDottedAtTheLogarithmicPositions) {
 }
 
 // Every text of the frame in drawing order, as "row column text" or "y x font text".
-std::vector<std::string> frameTexts(const graphics::Page& page) {
+std::vector<std::string> frameTexts(const std::vector<TextRecord>& log) {
     std::vector<std::string> texts;
-    for (const TextRecord& r : page.textLog()) {
+    for (const TextRecord& r : log) {
         std::string t = std::to_string(r.rowOrY) + " " + std::to_string(r.columnOrX) + " ";
         if (r.kind == TextRecord::Kind::Text) {
             t += std::to_string(r.font) + " ";
@@ -185,8 +187,8 @@ TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
         std::vector<std::string> want = axes;
         want.push_back(c.caption);
         want.insert(want.end(), c.phaseScale.begin(), c.phaseScale.end());
-        EXPECT_EQ(frameTexts(p.page), want);
-        for (const TextRecord& r : p.page.textLog()) {
+        EXPECT_EQ(frameTexts(textLog.records()), want);
+        for (const TextRecord& r : textLog.records()) {
             EXPECT_EQ(r.attribute, r.kind == TextRecord::Kind::Text ? PixelText : Frame) << r.text;
             if (r.kind == TextRecord::Kind::Text) {
                 EXPECT_EQ(r.mode, 1) << r.text;
@@ -314,7 +316,7 @@ TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
     const std::string line = summaryLine(kindOf(6), p.texts, p.filter.U1);
     ASSERT_EQ(line.back(), 'V');
     const TextRecord* summary = nullptr;
-    for (const TextRecord& r : p.page.textLog()) {
+    for (const TextRecord& r : textLog.records()) {
         if (r.kind == TextRecord::Kind::Print && r.text == line) {
             summary = &r;
         }
@@ -330,7 +332,7 @@ TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
     p.texts.lText = " 10.13212";
     drawAll(6);
     const TextRecord* cut = nullptr;
-    for (const TextRecord& r : p.page.textLog()) {
+    for (const TextRecord& r : textLog.records()) {
         if (r.kind == TextRecord::Kind::Print && r.rowOrY == 1 && r.text.starts_with(" LC-")) {
             cut = &r;
         }

@@ -13,6 +13,7 @@
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 #include "tests/FilterKindOf.h"
+#include "tests/TextLogOn.h"
 
 namespace results {
 namespace {
@@ -45,6 +46,7 @@ class Schematic : public testing::Test {
 
     platform::HeadlessBackend backend;
     state::Program p{backend};
+    tests::TextLogOn textLog{p.page};
 };
 
 struct Pixel {
@@ -198,7 +200,7 @@ TEST_P(SchematicKinds, DrawsThePixelsOfItsSymbols) {
 TEST_P(SchematicKinds, PrintsItsLabelsInOrderInTheForegroundColour) {
     const KindCase& c = GetParam();
     draw(c.kind, MenuKind1);
-    const auto& log = p.page.textLog();
+    const auto& log = textLog.records();
     ASSERT_EQ(log.size(), c.labels.size());
     for (std::size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(log[i].kind, graphics::TextRecord::Kind::Print);
@@ -252,7 +254,7 @@ TEST_F(Schematic, KindsOutsideOneToSixDrawNothing) {
     for (const std::uint8_t a : p.page.attributes()) {
         ASSERT_EQ(a, 0);
     }
-    EXPECT_TRUE(p.page.textLog().empty());
+    EXPECT_TRUE(textLog.records().empty());
     EXPECT_EQ(p.draw.colour(), 15);
 }
 
@@ -265,7 +267,7 @@ TEST_F(Schematic, UnusablePlacementDrawsNothing) {
     for (const std::uint8_t a : p.page.attributes()) {
         ASSERT_EQ(a, 0);
     }
-    EXPECT_TRUE(p.page.textLog().empty());
+    EXPECT_TRUE(textLog.records().empty());
 }
 
 // Every placement the program uses, with the kinds drawn there.
@@ -289,7 +291,7 @@ class SchematicPlacements : public Schematic, public testing::WithParamInterface
         p.page.open();
         p.draw.reset();
         draw(kind, at);
-        return {p.page.attributes(), p.page.textLog()};
+        return {p.page.attributes(), textLog.records()};
     }
 };
 

@@ -39,12 +39,12 @@ struct Runaway {};
 // Looks at every drawing step of a run: counts them and reads each new text as it is written.
 class StepWatch {
   public:
-    void step(const graphics::Page& page) {
+    void step(const graphics::TextLog& text) {
         if (++steps_ > MaxStepsPerRun && std::uncaught_exceptions() == 0) {
             runaway_ = true;
             throw Runaway{};
         }
-        const std::vector<graphics::TextRecord>& log = page.textLog();
+        const std::vector<graphics::TextRecord>& log = text.records();
         if (log.size() < seen_) { // the page was cleared
             seen_ = 0;
             resultScreen_ = false;
@@ -132,9 +132,11 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     StepWatch watch;
     shell::ShotOptions options;
     options.checkPointPresses = run.drawingPresses;
-    options.program = [&watch](state::Program& p) {
-        p.page.setCheckPointHook([&watch, &p] {
-            watch.step(p.page);
+    graphics::TextLog pageText;
+    options.program = [&watch, &pageText](state::Program& p) {
+        p.page.setTextSink(&pageText);
+        p.page.setCheckPointHook([&watch, &p, &pageText] {
+            watch.step(pageText);
             p.machine.checkPoint();
         });
         // Whoever leaves starts the program again: the rest of the keys still have work.

@@ -126,7 +126,7 @@ TEST_P(ColourMenuEcho, ShowsTheKeyAtRow27Column73AndStaysOnThatRow) {
     const auto run = shell::runShotScript(std::string("key ") + GetParam().key + "\nwait 20\n",
                                           std::move(options));
     ASSERT_TRUE(run.programEnded) << run.message;
-    const auto& log = run.program->page.textLog();
+    const auto& log = run.textLog->records();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(shell::textLogText(std::vector{log.back()}),
               std::string("print 27 73 8 \"") + GetParam().echo + "\"\n");

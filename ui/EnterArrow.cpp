@@ -1,6 +1,6 @@
-#include "shell/EnterArrow.h"
+#include "ui/EnterArrow.h"
 
-namespace shell {
+namespace ui {
 
 void drawEnterArrow(state::Program& p, int y, int x, int colour) {
     p.page.drawText(y + 3, x, colour, 31, 1, "\x07");
@@ -8,4 +8,4 @@ void drawEnterArrow(state::Program& p, int y, int x, int colour) {
     p.page.drawText(y - 1, x + 10, colour, 31, 1, "┘");
 }
 
-} // namespace shell
+} // namespace ui
