@@ -3,9 +3,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
@@ -25,10 +27,13 @@ EM_JS(void, web_start, (), {
     };
 });
 
-EM_JS(void, web_show_frame, (const std::uint8_t* rgba, int width, int height), {
+// The whole frame is handed over; only the area given changed since the last one.
+EM_JS(void, web_show_frame,
+      (const std::uint8_t* rgba, int width, int height, int left, int top, int right, int bottom), {
     const b = window.bodelab;
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    b.context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    b.context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top,
+                           right - left + 1, bottom - top + 1);
     b.frames++;
 });
 
@@ -153,17 +158,37 @@ constexpr int PageH = graphics::PageHeight;
 // While the program draws without waiting, the browser gets a turn this often to show the frame
 // and take keys.
 constexpr std::int64_t LongestRunMicros = 16'667;
-// How long one wait for the restart button lasts before it looks again.
-constexpr double RestartPollMs = 1000.0;
+// The longest single wait on the browser; a longer sleep is made of these, and the wait for the
+// restart button looks this often.
+constexpr std::int64_t LongestWaitMicros = 1'000'000;
 // performance.now() stays far below this; the clamp only guards the conversion.
 constexpr std::int64_t LongestClockMicros = std::int64_t{1} << 52;
 
 } // namespace
 
 struct WebBackend::Impl {
+    std::int64_t nowMicros() const {
+        const double micros = (emscripten_get_now() - originMs) * 1000.0;
+        return graphics::floorClamped64(micros, 0, LongestClockMicros);
+    }
+
+    // Gives the browser its turn until `untilMicros`, or, with `wakeOnEvent`, until a key or the
+    // restart button comes first; true when one did.
+    bool sleepUntil(std::int64_t untilMicros, bool wakeOnEvent) {
+        const auto news = [&] { return wakeOnEvent && (!keys.empty() || restartAsked); };
+        for (std::int64_t left = untilMicros - nowMicros(); left > 0 && !news();
+             left = untilMicros - nowMicros()) {
+            web_wait(static_cast<double>(std::min(left, LongestWaitMicros)) / 1000.0, true);
+        }
+        lastTurnMicros = nowMicros();
+        return news();
+    }
+
     std::deque<KeyCode> keys; // pressed, not yet polled
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(PageW * PageH * 4, 0);
-    ToneTimeline tones; // when each tone ends, sounding or not
+    std::array<std::array<std::uint8_t, 4>, 16> colours{};
+    int shownBackground = -1; // the background colour `colours` were made for
+    ToneTimeline tones;       // when each tone ends, sounding or not
     double originMs = emscripten_get_now();
     std::int64_t lastTurnMicros = 0; // when the browser last had its turn
     bool ended = false;
@@ -218,7 +243,7 @@ WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
     for (std::size_t i = 3; i < impl_->rgba.size(); i += 4) {
         impl_->rgba[i] = 255;
     }
-    web_show_frame(impl_->rgba.data(), PageW, PageH);
+    web_show_frame(impl_->rgba.data(), PageW, PageH, 0, 0, PageW - 1, PageH - 1);
 }
 
 WebBackend::~WebBackend() {
@@ -241,17 +266,30 @@ void WebBackend::pollEvents(std::vector<KeyCode>& presses) {
 
 void WebBackend::present(const graphics::Page& page) {
     Impl& d = *impl_;
-    std::array<std::array<std::uint8_t, 4>, 16> colours{};
-    for (int a = 0; a < 16; ++a) {
-        const graphics::Rgb c = graphics::shownColour(a, page.backgroundEga());
-        colours[static_cast<std::size_t>(a)] = {c.r, c.g, c.b, to8(255)};
+    graphics::PageArea area = page.changedArea();
+    if (page.backgroundEga() != d.shownBackground) {
+        for (int a = 0; a < 16; ++a) {
+            const graphics::Rgb c = graphics::shownColour(a, page.backgroundEga());
+            d.colours[static_cast<std::size_t>(a)] = {c.r, c.g, c.b, to8(255)};
+        }
+        d.shownBackground = page.backgroundEga();
+        area = graphics::PageArea::whole();
     }
-    const auto& attributes = page.attributes();
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-        const auto& c = colours[attributes[i] & 15U];
-        std::copy(c.begin(), c.end(), d.rgba.begin() + static_cast<std::ptrdiff_t>(4 * i));
+    area.left = std::max(area.left, 0);
+    area.top = std::max(area.top, 0);
+    area.right = std::min(area.right, PageW - 1);
+    area.bottom = std::min(area.bottom, PageH - 1);
+    if (!area.empty()) {
+        const auto& attributes = page.attributes();
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x) {
+                const auto at = static_cast<std::size_t>(y * PageW + x);
+                const auto& c = d.colours[attributes[at] & 15U];
+                std::copy(c.begin(), c.end(), d.rgba.begin() + static_cast<std::ptrdiff_t>(4 * at));
+            }
+        }
+        web_show_frame(d.rgba.data(), PageW, PageH, area.left, area.top, area.right, area.bottom);
     }
-    web_show_frame(d.rgba.data(), PageW, PageH);
     // A drawing that runs on without waiting still lets the browser show it and take keys.
     const std::int64_t now = nowMicros();
     if (now - d.lastTurnMicros >= LongestRunMicros) {
@@ -261,17 +299,28 @@ void WebBackend::present(const graphics::Page& page) {
 }
 
 std::int64_t WebBackend::nowMicros() const {
-    const double micros = (emscripten_get_now() - impl_->originMs) * 1000.0;
-    return graphics::floorClamped64(micros, 0, LongestClockMicros);
+    return impl_->nowMicros();
 }
 
-void WebBackend::sleepMicros(std::int64_t micros) {
+std::int64_t WebBackend::sleepToNews(const PollSchedule& schedule) {
     Impl& d = *impl_;
-    const std::int64_t end = nowMicros() + micros;
-    for (std::int64_t left = micros; left > 0; left = end - nowMicros()) {
-        web_wait(static_cast<double>(left) / 1000.0, true);
+    std::int64_t poll = schedule.last;
+    std::int64_t until = schedule.at(schedule.last);
+    std::optional<std::int64_t> toneEnd;
+    if (schedule.toneNews) {
+        toneEnd = d.tones.nextEnd();
+        if (toneEnd) {
+            until = std::min(until, *toneEnd);
+        }
     }
-    d.lastTurnMicros = nowMicros();
+    if (d.sleepUntil(until, true)) {
+        poll = schedule.firstAfter(nowMicros());
+    } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
+        poll = schedule.firstFrom(nowMicros());
+    }
+    // On to the poll's own moment; what comes meanwhile waits for it.
+    d.sleepUntil(schedule.at(poll), false);
+    return poll;
 }
 
 void WebBackend::queueTone(int frequencyHz, int durationTicks) {
@@ -298,7 +347,7 @@ void WebBackend::waitForRestart() {
     d.restartAsked = false;
     web_show_ended(true);
     while (!d.restartAsked) {
-        web_wait(RestartPollMs, true);
+        d.sleepUntil(nowMicros() + LongestWaitMicros, true);
     }
     d.keys.clear();
     d.ended = false;

@@ -26,7 +26,7 @@ class WebBackend final : public Backend {
     bool quitRequested() const override { return false; } // a page has no window to close
     void present(const graphics::Page& page) override;
     std::int64_t nowMicros() const override;
-    void sleepMicros(std::int64_t micros) override;
+    std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override;
     void silenceTones() override;
