@@ -298,9 +298,11 @@ try {
 
     // The script ends the program ("0", "j"): the page says so and starts again on request.
     await page.waitForFunction(() => window.bodelab.ended, null, { timeout: ShotTimeoutMs });
+    await page.screenshot({ path: path.join(outDir, 'ended-page.png') });
     const notice = await page.locator('#ended').innerText();
     check(notice.includes('Programm beendet'), `end notice reads "${notice}"`);
-    await page.click('#restart');
+    // Enter on the focused button is a click on it.
+    await page.keyboard.press('Enter');
     await page.waitForFunction(() => !window.bodelab.ended);
     await expectShot('menu', keys);
 
