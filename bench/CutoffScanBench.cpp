@@ -1,19 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "filters/CutoffScan.h"
+#include "state/Pi.h"
 
 namespace {
-
-constexpr float PI = 3.1415927F;
 
 state::FilterValues example(float rvFactor) {
     state::FilterValues v;
     v.C = 100e-9F;
     v.L = 10e-3F;
-    filters::computeResonance(v, PI);
+    filters::computeResonance(v, state::PI);
     v.fStep = filters::scanStepHz(v.fres);
     v.R = rvFactor * v.RvIdeal;
-    filters::setNominalDrive(v, PI);
+    filters::setNominalDrive(v, state::PI);
     return v;
 }
 
@@ -22,7 +21,7 @@ void lowPassScan(benchmark::State& state) {
     const state::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
     for (auto _ : state) {
         state::FilterValues v = start;
-        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, PI));
+        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, state::PI));
         benchmark::DoNotOptimize(v.fg);
     }
 }
@@ -32,7 +31,7 @@ void highPassScan(benchmark::State& state) {
     const state::FilterValues start = example(static_cast<float>(state.range(0)) / 100.0F);
     for (auto _ : state) {
         state::FilterValues v = start;
-        benchmark::DoNotOptimize(filters::scanCutoffHighPass(v, PI));
+        benchmark::DoNotOptimize(filters::scanCutoffHighPass(v, state::PI));
         benchmark::DoNotOptimize(v.fg);
     }
 }
@@ -44,7 +43,7 @@ void scanToStepLimit(benchmark::State& state) {
     start.UgMilli = -1;
     for (auto _ : state) {
         state::FilterValues v = start;
-        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, PI));
+        benchmark::DoNotOptimize(filters::scanCutoffLowPass(v, state::PI));
     }
 }
 BENCHMARK(scanToStepLimit)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,7 @@ int wholeMillivolts(float millivolts) {
 
 enum class Output { AcrossC, AcrossL };
 
-struct Point {
+struct ScanPoint {
     float XL = 0, negXc = 0, Z = 0, I = 0, U = 0;
     bool finite() const {
         return std::isfinite(XL) && std::isfinite(negXc) && std::isfinite(Z) && std::isfinite(I) &&
@@ -38,8 +38,8 @@ float quotientOrNaN(float numerator, float denominator) {
     return denominator != 0.0F ? numerator / denominator : std::numeric_limits<float>::quiet_NaN();
 }
 
-Point evaluate(const state::FilterValues& v, float f, float pi, Output out) {
-    Point p;
+ScanPoint evaluate(const state::FilterValues& v, float f, float pi, Output out) {
+    ScanPoint p;
     p.XL = 2.0F * pi * f * v.L;
     p.negXc = -quotientOrNaN(1.0F, 2.0F * pi * f * v.C);
     const float X = p.negXc + p.XL;
@@ -78,7 +78,7 @@ ScanResult scan(state::FilterValues& v, float pi, Output out) {
             result.stop = ScanStop::FrequencyNotUsable;
             return result;
         }
-        const Point p = evaluate(v, next, pi, out);
+        const ScanPoint p = evaluate(v, next, pi, out);
         ++result.steps;
         if (!p.finite()) {
             result.stop = ScanStop::VoltageNotFinite;

@@ -1,5 +1,8 @@
 #include "filters/FirstOrderDialog.h"
+#include "filters/FormulaSigns.h"
 #include "state/Pi.h"
+#include "ui/DrawString.h"
+#include "ui/TextRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,14 +21,6 @@ constexpr int ResistanceRow = 13;
 constexpr int ReactiveRow = 14;
 constexpr int FrequencyRow = 15;
 constexpr int MarkerRow = 12;
-
-void writeRows(state::Program& p, int firstRow, int column,
-               std::initializer_list<std::string_view> lines) {
-    int row = firstRow;
-    for (std::string_view line : lines) {
-        p.page.printAt(row++, column, line);
-    }
-}
 
 void writeValueTable(state::Program& p, const FirstOrderDialog& d, bool highPass) {
     p.page.printAt(10, 33, d.titles[highPass ? 1 : 0]);
@@ -121,7 +116,7 @@ void drawOutputFormulas(state::Program& p, const FirstOrderDialog& d, bool highP
     const int colour = p.colour(slot::SecondaryText);
     const std::size_t kind = highPass ? 1 : 0;
     const auto setRootSignColour = [&p] {
-        p.draw.run(p.page, "C=", {static_cast<double>(p.colour(slot::ConfirmQuestion))});
+        ui::drawString(p, "C=", {static_cast<double>(p.colour(slot::ConfirmQuestion))});
     };
     if (d.rootSignColour == RootSignColour::BeforeU2Formula) {
         setRootSignColour();
@@ -130,7 +125,7 @@ void drawOutputFormulas(state::Program& p, const FirstOrderDialog& d, bool highP
     if (d.rootSignColour == RootSignColour::AfterU2Formula) {
         setRootSignColour();
     }
-    p.draw.run(p.page, "BM100,404TA280R9TA70R16TA0R66");
+    ui::drawString(p, ImpedanceRootSign);
     drawFormula(p, colour, {425, 435, 445}, d.phi[kind]);
 }
 
@@ -153,16 +148,16 @@ void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool high
 
     // Slot 7 from here on: help texts, markers, entries and displayed values.
     p.page.setColour(p.colour(slot::SecondaryText));
-    writeRows(p, 23, 35,
-              {d.modeHelp[0], d.modeHelp[1], d.modeHelp[2], d.modeHelp[3],
-               "                                 Auswahl   "});
+    ui::printRows(p, 23, 35,
+                  {d.modeHelp[0], d.modeHelp[1], d.modeHelp[2], d.modeHelp[3],
+                   "                                 Auswahl   "});
     const Calculation& calc = chooseCalculation(p, d);
-    writeRows(p, 23, 35,
-              {"         Geben Sie nun Ihre Werte ein!      ",
-               "         - zuerst den Zahlenwert, dann <─┘, ",
-               "         - dann die Dimension,    dann <─┘  ",
-               "                                            ",
-               "                                            "});
+    ui::printRows(p, 23, 35,
+                  {"         Geben Sie nun Ihre Werte ein!      ",
+                   "         - zuerst den Zahlenwert, dann <─┘, ",
+                   "         - dann die Dimension,    dann <─┘  ",
+                   "                                            ",
+                   "                                            "});
 
     takeValues(p, d, calc);
     if (d.markerErase == MarkerErase::AfterEntries) {

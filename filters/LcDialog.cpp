@@ -6,11 +6,14 @@
 
 #include "filters/DampingResistor.h"
 #include "filters/Dialogs.h"
+#include "filters/FormulaSigns.h"
 #include "filters/ValueEntry.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
 #include "state/Pi.h"
+#include "ui/DrawString.h"
+#include "ui/TextRows.h"
 
 namespace filters {
 
@@ -34,13 +37,6 @@ float usableOrAbandon(float value) {
 
 void setSlotColour(state::Program& p, int slotNumber) {
     p.page.setColour(p.colour(slotNumber));
-}
-
-void writeRows(state::Program& p, int firstRow, int column,
-               std::span<const std::string_view> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        p.page.printAt(firstRow + static_cast<int>(i), column, rows[i]);
-    }
 }
 
 constexpr std::array<std::string_view, 8> ValueTable = {
@@ -73,7 +69,7 @@ void drawValueTable(state::Program& p, state::FilterKind kind) {
                    kind == state::FilterKind::LcHighPass ? "LC - Hochpass" : "LC - Tiefpass");
     p.page.box(248, 142, 365, 160, p.colour(slot::MainText)); // 4
     p.page.printAt(10, 2, "        Wert  Dimension");
-    writeRows(p, 12, 2, ValueTable);
+    ui::printRows(p, 12, 2, ValueTable);
     p.page.line(1, 310, 638, 310, p.colour(slot::MainText)); // 4
 }
 
@@ -144,7 +140,7 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
         drawFont32(p, 336, 8, "            1        ");
         drawFont32(p, 346, 8, "fres = ──────── =  ");
         drawFont32(p, 358, 8, "        2∙π∙  L∙C    ");
-        p.draw.run(p.page, "BM75,359TA280R9TA70R16TA0R22");
+        ui::drawString(p, ResonanceRootSign);
     } else {
         drawFont32(p, 336, 8, "                1       ");
         drawFont32(p, 346, 8, mode == "l" ? "   L = ───────────── = " : "   C = ───────────── = ");
@@ -153,7 +149,7 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
     }
     drawFont32(p, 378, 24, "Rv = √2∙XL = √2∙XC =");
     drawFont32(p, 403, 24, " Z =  Rv²+(XL-Xc)² =");
-    p.draw.run(p.page, "BM49,404TA280R9TA70R16TA0R80");
+    ui::drawString(p, LcImpedanceRootSign);
     drawFont32(p, 425, 24, " I = U1/Z =   ");
     drawFont32(p, 446, 24,
                kind == state::FilterKind::LcHighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
@@ -185,9 +181,9 @@ void runLcDialog(state::Program& p, state::FilterKind kind) {
     }
     drawValueTable(p, kind);
     setSlotColour(p, slot::SecondaryText); // 7
-    writeRows(p, 23, 34, ModeHelp);
+    ui::printRows(p, 23, 34, ModeHelp);
     const std::string mode = chooseMode(p);
-    writeRows(p, 23, 34, EntryHelp);
+    ui::printRows(p, 23, 34, EntryHelp);
     enterValues(p, mode);
     computeStageOne(p, mode);
     drawFormulas(p, mode, kind);

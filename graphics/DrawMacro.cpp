@@ -9,13 +9,13 @@
 #include <string>
 #include <utility>
 
+#include "graphics/Pi.h"
 #include "graphics/SafeRound.h"
 
 namespace graphics {
 
 namespace {
 
-constexpr float Pi = 3.1415927F;
 constexpr int FullTurnDegrees = 360;
 
 enum class Op { Blind, NoUpdate, MoveBy, MoveTo, TurnTo, Colour, Scale };
@@ -344,7 +344,7 @@ std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
         }
         case Op::TurnTo:
             angleDegrees_ = command->a;
-            angleRadians_ = Pi * static_cast<float>(angleDegrees_) / 180.0F;
+            angleRadians_ = PI * static_cast<float>(angleDegrees_) / 180.0F;
             break;
         case Op::Colour:
             colour_ = command->a;

@@ -25,10 +25,10 @@ class DrawMacro {
     // Opening the page: colour 15, angle 0, scale 4. (The page resets the pen itself.)
     void reset();
 
-    std::optional<DrawError> run(Page& page, std::string_view text,
-                                 std::span<const double> refs = {});
-    std::optional<DrawError> run(Page& page, std::string_view text,
-                                 std::initializer_list<double> refs) {
+    [[nodiscard]] std::optional<DrawError> run(Page& page, std::string_view text,
+                                               std::span<const double> refs = {});
+    [[nodiscard]] std::optional<DrawError> run(Page& page, std::string_view text,
+                                               std::initializer_list<double> refs) {
         return run(page, text, std::span<const double>(refs.begin(), refs.size()));
     }
 

@@ -1,5 +1,8 @@
 #include "platform/KeyTraps.h"
 
+#include <cstdio>
+#include <exception>
+
 namespace platform {
 
 bool KeyTraps::press(TrapKey key) {
@@ -32,6 +35,25 @@ void KeyTraps::disarm() {
     }
 }
 
+KeyTraps::Table KeyTraps::table() const {
+    Table t;
+    for (std::size_t i = 0; i < traps_.size(); ++i) {
+        t.handlers[i] = traps_[i].handler;
+        t.on[i] = traps_[i].on;
+    }
+    return t;
+}
+
+void KeyTraps::restore(const Table& t) {
+    for (std::size_t i = 0; i < traps_.size(); ++i) {
+        traps_[i].handler = t.handlers[i];
+        traps_[i].on = t.on[i];
+        if (!t.on[i]) {
+            traps_[i].pending = false;
+        }
+    }
+}
+
 void KeyTraps::runPending() {
     for (;;) {
         Trap* next = nullptr;
@@ -53,7 +75,13 @@ void KeyTraps::runPending() {
             Trap& trap;
             ~Done() { trap.running = false; }
         } done{*next};
-        handler();
+        try {
+            handler();
+        } catch (const Shutdown&) {
+            throw;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bodelab: internal error in a key handler: %s\n", e.what());
+        }
     }
 }
 

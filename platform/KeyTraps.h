@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Keys.h"
+#include "platform/Shutdown.h"
 
 namespace platform {
 
@@ -26,7 +27,19 @@ class KeyTraps {
     void disarm();
 
     // Runs the handler of every pending event that can run now, in key order, until none is left.
+    // A handler may leave by the window-close Shutdown only: anything else it throws is a fault of
+    // the program, reported once on stderr and stopped here, so it cannot unwind the drawing the
+    // handler interrupted.
     void runPending();
+
+    // What a screen finds when it arms its own keys: every key's handler and switch.
+    struct Table {
+        std::array<std::function<void()>, TrapKeyCount> handlers{};
+        std::array<bool, TrapKeyCount> on{};
+    };
+    Table table() const;
+    // Puts a table back; pending events of keys it switches off are dropped.
+    void restore(const Table& t);
 
     bool pending(TrapKey key) const { return at(key).pending; }
     bool enabled(TrapKey key) const { return at(key).on; }

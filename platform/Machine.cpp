@@ -235,6 +235,14 @@ void Machine::disarmKeyTraps() {
     state_->traps.disarm();
 }
 
+KeyTraps::Table Machine::keyTrapTable() const {
+    return state_->traps.table();
+}
+
+void Machine::restoreKeyTraps(const KeyTraps::Table& table) {
+    state_->traps.restore(table);
+}
+
 void Machine::checkPoint() {
     state_->drawnSinceFrame = true;
     try {

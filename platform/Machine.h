@@ -4,20 +4,15 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 #include "graphics/Page.h"
+#include "platform/KeyTraps.h"
 #include "platform/Keys.h"
+#include "platform/Shutdown.h"
 
 namespace platform {
 
 class Backend;
-
-// Thrown from the next wait (readKey, keyAvailable, the key waits, delay, a full tone queue) once
-// the window has been closed; main catches it and leaves. Never thrown out of checkPoint.
-struct Shutdown : std::runtime_error {
-    Shutdown() : std::runtime_error("window closed") {}
-};
 
 // The keyboard, the timer, the tone queue and the key traps, over a backend that shows the page.
 // Time counts in timer ticks of 1/18.2065 s.
@@ -57,6 +52,8 @@ class Machine {
     void disableKeyTrap(TrapKey key);
     // The do-nothing handler for all sixteen keys; on/off switches stay as they are.
     void disarmKeyTraps();
+    KeyTraps::Table keyTrapTable() const;
+    void restoreKeyTraps(const KeyTraps::Table& table);
 
     // Pumps the backend, presents the page when a frame is due and runs pending trap handlers.
     void checkPoint();
@@ -67,6 +64,20 @@ class Machine {
   private:
     struct State;
     std::unique_ptr<State> state_;
+};
+
+// A screen that arms its own keys holds one of these for its lifetime: when it ends, the trap
+// table (handlers and switches) is exactly what the screen found.
+class KeyTrapScope {
+  public:
+    explicit KeyTrapScope(Machine& machine) : machine_(machine), saved_(machine.keyTrapTable()) {}
+    ~KeyTrapScope() { machine_.restoreKeyTraps(saved_); }
+    KeyTrapScope(const KeyTrapScope&) = delete;
+    KeyTrapScope& operator=(const KeyTrapScope&) = delete;
+
+  private:
+    Machine& machine_;
+    KeyTraps::Table saved_;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "results/Schematic.h"
+#include "ui/DrawString.h"
 
 #include <cstddef>
 
@@ -46,10 +47,10 @@ void drawSchematic(state::Program& p, state::FilterKind kind) {
 
     // The DRAW strings start from the pen the upper input terminal leaves at its centre.
     page.circle(ox + InputX, oy + UpperY, TerminalRadius);
-    p.draw.run(page, "C=", {static_cast<double>(wires)});
-    p.draw.run(page, k.upperWire);
-    p.draw.run(page, k.shunt);
-    p.draw.run(page, k.lowerWire);
+    ui::drawString(p, "C=", {static_cast<double>(wires)});
+    ui::drawString(p, k.upperWire);
+    ui::drawString(p, k.shunt);
+    ui::drawString(p, k.lowerWire);
 
     page.circle(ox + InputX, oy + LowerY, TerminalRadius);
     page.circle(ox + k.outputX, oy + UpperY, TerminalRadius);

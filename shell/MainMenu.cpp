@@ -1,4 +1,5 @@
 #include "shell/MainMenu.h"
+#include "ui/NumberBadge.h"
 
 #include <array>
 #include <string>
@@ -72,19 +73,7 @@ constexpr std::array<IconPlacement, 6> Icons = {{
     {state::FilterKind::LcHighPass, {398, 243, 19, 55}},
 }};
 
-struct Point {
-    int x, y;
-};
-
-struct NumberBox {
-    const char* digit;
-    int row, column;
-    Point topLeft, bottomRight;
-    std::array<Point, 2> seeds; // the second fills the counter inside 4 and 6
-    int seedCount;
-};
-
-constexpr std::array<NumberBox, 6> NumberBoxes = {{
+constexpr std::array<ui::NumberBadge, 6> NumberBoxes = {{
     {"1", 10, 24, {178, 141}, {198, 160}, {{{179, 142}, {}}}, 1},
     {"2", 17, 24, {178, 253}, {198, 272}, {{{179, 254}, {}}}, 1},
     {"3", 10, 50, {386, 141}, {406, 160}, {{{387, 142}, {}}}, 1},
@@ -112,14 +101,8 @@ void drawLowerPart(state::Program& p) {
     // The digit is drawn in the border colour, so the fill stops at it and it stays readable.
     const int outline = p.colour(state::slot::NumberBoxOutline);
     const int fill = p.colour(state::slot::NumberBoxFill);
-    page.setColour(outline);
-    for (const NumberBox& b : NumberBoxes) {
-        page.printAt(b.row, b.column, b.digit);
-        page.box(b.topLeft.x, b.topLeft.y, b.bottomRight.x, b.bottomRight.y, outline);
-        for (int i = 0; i < b.seedCount; ++i) {
-            const Point seed = b.seeds.at(static_cast<std::size_t>(i));
-            page.floodFill(seed.x, seed.y, fill, outline);
-        }
+    for (const ui::NumberBadge& b : NumberBoxes) {
+        ui::drawNumberBadge(p, b, outline, outline, fill);
     }
     page.setColour(p.colour(state::slot::MainText));
 }
@@ -135,12 +118,6 @@ state::MenuEntry resumeMainMenu(state::Program& p) {
     armMenuKeyTraps(p);
     drawLowerPart(p);
     return runMenuPrompt(p);
-}
-
-void drawBottomBarTitle(state::Program& p) {
-    p.page.filledBox(1, 464, 553, 478, p.colour(state::slot::Background));
-    p.page.drawText(466, 222, p.colour(state::slot::MainText), Font, Mode,
-                    std::string("ein »Velmarquist").append(RegisteredSign).append("« -Programm"));
 }
 
 } // namespace shell

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "graphics/Pi.h"
+
 namespace state {
 
-// The program's single-precision π; displayed results depend on computing with exactly this.
-inline constexpr float PI = 3.1415927F;
+using graphics::PI;
 
 } // namespace state

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "filters/CutoffScan.h"
+#include "state/Pi.h"
 
 namespace filters {
 namespace {
 
-constexpr float PI = 3.1415927F;
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
@@ -20,10 +20,10 @@ state::FilterValues example(float rvFactor = 1.0F) {
     state::FilterValues v;
     v.C = 100e-9F;
     v.L = 10e-3F;
-    computeResonance(v, PI);
+    computeResonance(v, state::PI);
     v.fStep = scanStepHz(v.fres);
     v.R = rvFactor * v.RvIdeal;
-    setNominalDrive(v, PI);
+    setNominalDrive(v, state::PI);
     return v;
 }
 
@@ -85,7 +85,7 @@ TEST(LcResonance, UnusableComponentsAreRecognised) {
         state::FilterValues v;
         v.C = c.C;
         v.L = c.L;
-        computeResonance(v, PI);
+        computeResonance(v, state::PI);
         EXPECT_EQ(resonanceUsable(v), c.usable) << c.name;
     }
 }
@@ -120,7 +120,7 @@ TEST(LcDamping, ResistorMustGiveAFiniteCurrent) {
     for (const Case& c : cases) {
         state::FilterValues v = example();
         v.R = c.R;
-        EXPECT_EQ(dampingResistorUsable(v, PI), c.usable) << c.name;
+        EXPECT_EQ(dampingResistorUsable(v, state::PI), c.usable) << c.name;
     }
 }
 
@@ -175,7 +175,8 @@ TEST(LcCutoffScan, FindsTheFirstGridFrequencyAtUg) {
     };
     for (const Case& c : cases) {
         state::FilterValues v = example(c.rvFactor);
-        const ScanResult r = c.lowPass ? scanCutoffLowPass(v, PI) : scanCutoffHighPass(v, PI);
+        const ScanResult r =
+            c.lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
         EXPECT_EQ(r.stop, ScanStop::Reached) << c.name;
         EXPECT_NEAR(v.fg, expectedCutoff(c.lowPass, v), v.fStep) << c.name;
         EXPECT_GE(v.fg, c.fgLo) << c.name;
@@ -225,7 +226,8 @@ TEST(LcCutoffScan, EveryScanEndsWithUsableValues) {
             state::FilterValues v = example();
             v.fg = 1234; // a typed frequency from before
             c.spoil(v);
-            const ScanResult r = lowPass ? scanCutoffLowPass(v, PI) : scanCutoffHighPass(v, PI);
+            const ScanResult r =
+                lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
             const std::string name = std::string(c.name) + (lowPass ? ", low-pass" : ", high-pass");
             EXPECT_EQ(r.stop, lowPass ? c.lowPassStop : c.highPassStop) << name;
             EXPECT_LE(r.steps, MaxScanSteps) << name;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyTraps.h"
 #include "shot/ShotRun.h"
 #include "tests/platform/TestPrograms.h"
 
@@ -13,6 +14,7 @@ namespace {
 using bodelab_test::Log;
 using bodelab_test::pollForKey;
 using bodelab_test::readUntil;
+using platform::KeyTraps;
 using platform::TrapKey;
 
 struct Case {
@@ -182,8 +184,8 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
             pollForKey(p);
         });
         p.machine.enableKeyTrap(TrapKey::F1);
-        p.draw.run(p.page, "R10D10");
-        p.draw.run(p.page, "L10U10");
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back("drawn");
         p.machine.readKey();
         log.push_back("not reached");
@@ -193,9 +195,11 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
     EXPECT_EQ(log, (Log{"F1", "drawn"}));
 }
 
-// F11 and F12 may start while a DRAW string ends. Whatever a handler throws there reaches the code
-// that drew, and the key's handler can run again later.
-TEST(KeyTrapShutdown, HandlerThrowingAtTheEndOfADrawStringReachesTheDrawingCode) {
+// F11 and F12 may start while a DRAW string ends. A handler leaves early only by Shutdown; that
+// does not unwind the interrupted drawing (the next wait of the program sees the quit request),
+// and any other exception of a handler is a fault that stops in the trap mechanism. Either way
+// the drawing goes on and the key's handler can run again later.
+TEST(KeyTrapShutdown, ShutdownFromAHandlerLeavesTheDrawingWhole) {
     Log log;
     int runs = 0;
     shell::ShotOptions options;
@@ -203,23 +207,58 @@ TEST(KeyTrapShutdown, HandlerThrowingAtTheEndOfADrawStringReachesTheDrawingCode)
     options.program = [&log, &runs](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F11, [&runs] {
             if (++runs == 1) {
-                throw std::runtime_error("handler failed");
+                throw platform::Shutdown{};
             }
         });
         p.machine.enableKeyTrap(TrapKey::F11);
-        p.draw.run(p.page, "R10D10");
-        try {
-            p.draw.run(p.page, "L10U10");
-        } catch (const std::runtime_error& e) {
-            log.push_back(e.what());
-        }
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "pen back" : "pen lost");
         readUntil(p, log, 20);
     };
     const shell::ShotResult result = shell::runShotScript("wait 5\nkey F11\nwait 20", options);
     EXPECT_EQ(result.exitStatus, 0) << result.message;
-    EXPECT_EQ(log, (Log{"handler failed", "pen back"}));
+    EXPECT_EQ(log, (Log{"pen back"}));
     EXPECT_EQ(runs, 2);
+}
+
+TEST(KeyTrapShutdown, AnyOtherExceptionOfAHandlerStopsInTheTrapMechanism) {
+    Log log;
+    shell::ShotOptions options;
+    options.checkPointPresses = {{2, platform::key::function(12)}};
+    options.program = [&log](state::Program& p) {
+        p.machine.setKeyHandler(TrapKey::F12, [&log] {
+            log.push_back("F12");
+            throw std::runtime_error("handler failed");
+        });
+        p.machine.enableKeyTrap(TrapKey::F12);
+        EXPECT_FALSE(p.draw.run(p.page, "R10D10"));
+        EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
+        log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "drawn on" : "pen lost");
+    };
+    const shell::ShotResult result = shell::runShotScript("wait 5", options);
+    EXPECT_TRUE(result.programEnded);
+    EXPECT_EQ(log, (Log{"F12", "drawn on"}));
+}
+
+// A screen that arms its own keys hands back exactly the table it found.
+TEST(KeyTrapScope, RestoresHandlersAndSwitches) {
+    KeyTraps traps;
+    int menu = 0;
+    traps.setHandler(TrapKey::F1, [&menu] { ++menu; });
+    traps.enable(TrapKey::F1);
+    const KeyTraps::Table found = traps.table();
+    traps.setHandler(TrapKey::F1, [] {});
+    traps.setHandler(TrapKey::F10, [] {});
+    traps.enable(TrapKey::F10);
+    EXPECT_TRUE(traps.press(TrapKey::F10));
+    traps.restore(found);
+    EXPECT_FALSE(traps.enabled(TrapKey::F10));
+    EXPECT_FALSE(traps.pending(TrapKey::F10));
+    EXPECT_FALSE(traps.press(TrapKey::F10));
+    EXPECT_TRUE(traps.press(TrapKey::F1));
+    traps.runPending();
+    EXPECT_EQ(menu, 1);
 }
 
 } // namespace

@@ -7,13 +7,12 @@
 
 #include "filters/FilterResponse.h"
 #include "results/ResponseCurves.h"
+#include "state/Pi.h"
 #include "tests/FilterKindOf.h"
 #include "tests/results/DividerReference.h"
 
 namespace results {
 namespace {
-
-constexpr float PI = 3.1415927F;
 
 struct Components {
     double R, L, C, U1;
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResponseAtCutoff, RcAndRlMeetTheMarksAtHalfPowerAndFortyFiveDegrees) {
     // 1 kohm with 100 nF or with 159.15 mH both cut off at 1591.55 Hz.
     state::FilterValues v = valuesOf({1000, 0.1, 100e-9, 10});
-    const float fg = 1.0F / (2.0F * PI * v.R * v.C);
+    const float fg = 1.0F / (2.0F * state::PI * v.R * v.C);
     const struct {
         int kind;
         float degrees;

@@ -1,8 +1,9 @@
 // Runs the web page in Debian's Chromium, presses the keys of a bodelab-shot script and compares
 // the canvas with the PNGs bodelab-shot writes for the same keys, pixel for pixel. Also checks
 // that F5 and F11 stay in the page, that every key reaches the program within 100 ms, that typed
-// characters show within 100 ms, that the console stays free of errors, and that the page offers
-// a new start once the program has ended.
+// characters show within 100 ms (the script types where the program reads a line), that the tones
+// are those bodelab-shot logged, that the console stays free of errors, and that the page offers
+// a new start once the program has ended. BODELAB_SHOW_TIMES=1 prints how fast typed keys showed.
 //
 // node browser-test.mjs PAGE_DIR BODELAB_SHOT SCRIPT OUT_DIR
 import { spawn, spawnSync } from 'node:child_process';
@@ -291,6 +292,10 @@ try {
             await page.waitForFunction(t => window.frameTimes.some(f => f >= t), taken,
                                        { polling: 5 });
             const shown = await page.evaluate(t => window.frameTimes.find(f => f >= t), taken);
+            if (process.env.BODELAB_SHOW_TIMES) {
+                console.log(`typed ${key}: taken ${(taken - pressed.at).toFixed(1)} ms, shown ` +
+                            `${(shown - pressed.at).toFixed(1)} ms after the press`);
+            }
             check(shown - pressed.at <= AnswerLimitMs,
                   `typed ${key} shown ${Math.round(shown - pressed.at)} ms after it was pressed`);
         }

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Fails when a folder includes one above it, or SDL or Emscripten is included outside its backend.
+set -eu
+cd "$(dirname "$0")/.."
+status=0
+check() { # folder, the folders it must not include
+    folder=$1; shift
+    for above in "$@"; do
+        if grep -rn --include='*.cpp' --include='*.h' "#include \"$above/" "$folder" 2>/dev/null; then
+            echo "layers: $folder must not include $above/" >&2
+            status=1
+        fi
+    done
+}
+check graphics platform state ui filters results explain wien shell shot app
+check platform state ui filters results explain wien shell shot app
+check state ui filters results explain wien shell shot app
+check ui filters results explain wien shell shot app
+check filters results explain wien shell shot app
+check results explain wien shell shot app
+check explain results wien shell shot app
+check wien results explain shell shot app
+check shell shot app
+if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]SDL' . \
+    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
+    --exclude-dir=build-web --exclude-dir=node_modules \
+    --exclude-dir=.git | grep -v -E '^\./(platform/sdl|tests)/'; then
+    echo "layers: SDL is included outside platform/sdl/" >&2
+    status=1
+fi
+if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]emscripten' . \
+    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
+    --exclude-dir=build-web --exclude-dir=node_modules \
+    --exclude-dir=.git | grep -v -E '^\./platform/web/'; then
+    echo "layers: Emscripten is included outside platform/web/" >&2
+    status=1
+fi
+if grep -rn --include='*.cpp' --include='*.h' 'platform/headless/' app shell results filters ui state explain wien 2>/dev/null; then
+    echo "layers: the headless backend is for the render tool and tests only" >&2
+    status=1
+fi
+exit $status
