@@ -195,14 +195,6 @@ struct WebBackend::Impl {
     bool restartAsked = false;
 };
 
-namespace {
-
-std::uint8_t to8(int v) {
-    return static_cast<std::uint8_t>(v);
-}
-
-} // namespace
-
 WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
     web_start();
     // Both run from the browser's event, while the program waits in web_wait.
@@ -270,7 +262,7 @@ void WebBackend::present(const graphics::Page& page) {
     if (page.backgroundEga() != d.shownBackground) {
         for (int a = 0; a < 16; ++a) {
             const graphics::Rgb c = graphics::shownColour(a, page.backgroundEga());
-            d.colours[static_cast<std::size_t>(a)] = {c.r, c.g, c.b, to8(255)};
+            d.colours[static_cast<std::size_t>(a)] = {c.r, c.g, c.b, std::uint8_t{255}};
         }
         d.shownBackground = page.backgroundEga();
         area = graphics::PageArea::whole();
