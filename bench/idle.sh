@@ -51,7 +51,11 @@ printf 'wait 1\nshot first\n' >"$work/first.txt"
 
 # Starts a program under the poller; sets $started_ms and $started_pid.
 start() {
-    out=$("$work/FirstFrame" "$work/first.png" "$@" 2>>"$work/stderr")
+    if ! out=$("$work/FirstFrame" "$work/first.png" "$@" 2>>"$work/stderr"); then
+        echo "bench/idle.sh: $1 did not show its first frame:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
     started_ms=${out% *}
     started_pid=${out#* }
     pids="$pids $started_pid"

@@ -36,13 +36,18 @@ static long windowPid(Display* d, Window w) {
     return pid;
 }
 
-/* The window of that name that the started program made. */
+static int viewable(Display* d, Window w) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+/* The shown window of that name that the started program made (SDL may make others first). */
 static Window findNamed(Display* d, Window w, const char* name, long pid) {
     char* wn = NULL;
     if (XFetchName(d, w, &wn) && wn != NULL) {
         const int same = strcmp(wn, name) == 0;
         XFree(wn);
-        if (same && windowPid(d, w) == pid) {
+        if (same && windowPid(d, w) == pid && viewable(d, w)) {
             return w;
         }
     }
@@ -73,6 +78,7 @@ static char lastDifference[200];
 static int shows(Display* d, Window w, const unsigned char* rgb, int pw, int ph) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) {
+        snprintf(lastDifference, sizeof lastDifference, "window %lx not shown", w);
         return 0;
     }
     int scale = a.width / pw < a.height / ph ? a.width / pw : a.height / ph;
@@ -83,6 +89,7 @@ static int shows(Display* d, Window w, const unsigned char* rgb, int pw, int ph)
     XImage* image = XGetImage(d, w, ox, oy, (unsigned)(scale * pw), (unsigned)(scale * ph),
                               AllPlanes, ZPixmap);
     if (image == NULL) {
+        snprintf(lastDifference, sizeof lastDifference, "window %lx not readable", w);
         return 0;
     }
     int same = 1;
@@ -136,7 +143,7 @@ int main(int argc, char** argv) {
     }
     Window w = 0;
     while (nowMs() - start < 20000) {
-        if (w == 0) {
+        if (w == 0 || !viewable(d, w)) {
             w = findNamed(d, DefaultRootWindow(d), argv[2], (long)pid);
         }
         if (w != 0 && shows(d, w, rgb, (int)png.width, (int)png.height)) {

@@ -33,9 +33,10 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        // The subsystem stays up: shutting it down after a failed open takes a tenth of a second,
-        // which SDL_Quit pays at the end instead.
+        // Shutting down takes up to a tenth of a second (SDL's device watcher wakes ten times a
+        // second and is waited for), but a subsystem left up would keep waking the program.
         whyNot = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(device, 0);
@@ -43,7 +44,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
 }
 
 SdlAudio::~SdlAudio() {
-    if (queuedSamples_ > 0) {
+    if (queuedSamples_ > 0 && !playedOut_) {
         // What the device has taken from the queue still has to leave the speaker.
         SDL_Delay(static_cast<Uint32>(1000 * bufferSamples_ / rate_ + 20));
     }
@@ -79,6 +80,11 @@ std::optional<std::int64_t> SdlAudio::microsToNextEnd() {
     const std::uint64_t samples =
         std::max<std::uint64_t>(left, static_cast<std::uint64_t>(bufferSamples_) / 4);
     return static_cast<std::int64_t>(samples * 1'000'000 / static_cast<std::uint64_t>(rate_));
+}
+
+std::int64_t SdlAudio::microsToQuiet() {
+    const std::uint64_t waiting = SDL_GetQueuedAudioSize(device_) / sizeof(std::int16_t);
+    return static_cast<std::int64_t>(waiting * 1'000'000 / static_cast<std::uint64_t>(rate_));
 }
 
 int SdlAudio::pending() {
