@@ -11,6 +11,9 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (Clang before 17, the web build's).
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void drawFigure(state::Program& p, const Placed& figure) {
     graphics::Page& page = p.page;
