@@ -4,7 +4,7 @@
 # metainfo and man pages validated, the command line's exit codes, the Debian package made.
 set -eu
 cd "$(dirname "$0")/.."
-jobs="${BODELAB_JOBS:-$(nproc)}" # BODELAB_JOBS=8 on a machine shared with others
+jobs="${BODELAB_JOBS:-$(nproc)}"
 fail() {
     echo "bodelab: $*" >&2
     exit 1

@@ -1,19 +1,23 @@
 #!/bin/sh
-# Sets up, builds and runs every test twice (a normal build and one with ASan + UBSan), then
-# builds the programs for release, installs them into a scratch directory, checks what was
-# installed and makes the Debian package. Warnings are errors in every build.
+# Sets up, builds and runs every test: a normal build, the web page in a real browser, and a build
+# with ASan + UBSan; then builds the programs for release, installs them into a scratch directory,
+# checks what was installed and makes the Debian package. Warnings are errors in every build.
+# BODELAB_JOBS limits the parallel jobs (default: one per core).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-layers.sh
-jobs="${BODELAB_JOBS:-$(nproc)}" # BODELAB_JOBS=8 on a machine shared with others
+jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+BODELAB_JOBS="$jobs" scripts/build-web.sh
+scripts/test-web.sh
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF \
     -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
-scripts/test-install.sh
-echo "bodelab: all tests passed in both builds; the release build installs and packages"
+BODELAB_JOBS="$jobs" scripts/test-install.sh
+echo "bodelab: all tests passed: desktop build, web page in Chromium, sanitizer build;" \
+    "the release build installs and packages"

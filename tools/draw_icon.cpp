@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -20,7 +21,6 @@
 #include "png/PngEncoder.h"
 #include "results/Schematic.h"
 #include "shell/ColourSchemes.h"
-#include "shot/NewFile.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 
@@ -205,6 +205,13 @@ std::vector<std::uint8_t> averagedRgba(const graphics::Page& page, int master, i
     return rgba;
 }
 
+bool writeFile(const char* path, const png::Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -225,7 +232,7 @@ int main(int argc, char** argv) {
     state::Program p(backend);
     drawMaster(p, large ? Large : Small, master);
     const png::Bytes bytes = png::encodeRgba(size, size, averagedRgba(p.page, master, size));
-    if (bytes.empty() || !shell::writeNewFile(argv[2], bytes)) {
+    if (bytes.empty() || !writeFile(argv[2], bytes)) {
         std::fprintf(stderr, "draw_icon: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -194,10 +194,12 @@ struct SdlBackend::Impl {
         return *quietSince + QuietBeforeCloseMicros;
     }
 
-    // When the oldest queued tone finishes (for a device, about when it has taken it).
+    // When the oldest queued tone finishes (for a device, about when it has taken it), at least
+    // a moment from now.
     std::optional<std::int64_t> nextToneEnd(std::int64_t now) {
         if (!audio) {
-            return silentTones.nextEnd();
+            const auto end = silentTones.nextEnd();
+            return end ? std::optional<std::int64_t>(std::max(*end, now + 1)) : std::nullopt;
         }
         const auto left = audio->microsToNextEnd();
         return left ? std::optional<std::int64_t>(now + *left) : std::nullopt;
@@ -330,17 +332,16 @@ std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
         d.openAudio(nowMicros());
     }
     const std::int64_t end = schedule.at(schedule.last);
+    const int tonesAtStart = schedule.toneNews ? queuedTones() : 0;
     std::int64_t poll = schedule.last;
-    // A tone that has finished is gone from the queue by the time it is looked at again: the
-    // news is then the shorter queue, not a past end.
-    const int tonesBefore = schedule.toneNews ? queuedTones() : 0;
     for (;;) {
         const std::int64_t now = nowMicros();
-        const auto toneEnd = schedule.toneNews ? d.nextToneEnd(now) : std::nullopt;
-        if ((toneEnd && *toneEnd <= now) || (schedule.toneNews && queuedTones() < tonesBefore)) {
+        if (schedule.toneNews && (tonesAtStart == 0 || queuedTones() < tonesAtStart)) {
             poll = schedule.firstFrom(now);
             break;
         }
+        // About when the next tone finishes; the queue itself says whether it has.
+        const auto toneEnd = schedule.toneNews ? d.nextToneEnd(now) : std::nullopt;
         std::int64_t until = end;
         if (toneEnd) {
             until = std::min(until, *toneEnd);

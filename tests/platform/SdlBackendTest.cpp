@@ -193,6 +193,17 @@ TEST_F(SdlBackendTest, DrainEndsWithTheLastTone) {
     }
 }
 
+// The tone after a full queue waits until the device has played the first one.
+TEST_F(SdlBackendTest, FullToneQueueWaitsForTheDevice) {
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    for (int i = 0; i <= platform::Machine::ToneQueueCapacity; ++i) {
+        machine.sound(440 + i, 1);
+        EXPECT_LE(backend->queuedTones(), platform::Machine::ToneQueueCapacity);
+    }
+    backend->silenceTones();
+}
+
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {
     graphics::Page page;
     platform::Machine machine(*backend, page);
