@@ -47,6 +47,16 @@ bool hasLine(const shell::Shot& shot, std::string_view line) {
     return findLine(shot, line) >= 0;
 }
 
+bool blinksAfter(const shell::Shot& a, const shell::Shot& b, std::string_view line,
+                 std::string_view one, std::string_view other) {
+    const auto standsAfter = [line](const shell::Shot& shot, std::string_view prompt) {
+        const int at = findLine(shot, line);
+        return at >= 0 && findLine(shot, prompt, at) > at;
+    };
+    return (standsAfter(a, one) && standsAfter(b, other)) ||
+           (standsAfter(a, other) && standsAfter(b, one));
+}
+
 int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
     int count = 0;
     for (int y = y1; y <= y2; ++y) {

@@ -21,6 +21,11 @@ bool hasLine(const shell::Shot& shot, std::string_view line);
 // Index of the first line at or after `from` that equals `line`; -1 when there is none.
 int findLine(const shell::Shot& shot, std::string_view line, int from = 0);
 
+// A prompt goes on blinking after `line` was drawn: in two shots one blink phase apart, the
+// prompt's record stands after that line, `one` in either shot and `other` in the other.
+bool blinksAfter(const shell::Shot& a, const shell::Shot& b, std::string_view line,
+                 std::string_view one, std::string_view other);
+
 // Pixels of the rectangle (both corners included) that have `attribute`.
 int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute);
 // Pixels of the rectangle (both corners included) that do not have `attribute`.
