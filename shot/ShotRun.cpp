@@ -1,6 +1,7 @@
 #include "shot/ShotRun.h"
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/Ticks.h"
@@ -80,14 +81,23 @@ std::string toneLogText(const std::vector<platform::ToneRecord>& tones) {
     return out;
 }
 
-ShotResult runShotScript(std::string_view script, ShotOptions options) {
+ShotResult runShotScript(std::istream& script, ShotOptions options) {
     ShotResult result;
-    const platform::ParsedScript parsed = platform::parseShotScript(script);
-    if (parsed.error) {
+    const auto badScript = [&result](const platform::ScriptError& e) {
         result.exitStatus = 2;
-        result.message =
-            "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
-        return result;
+        result.message = "line " + std::to_string(e.line) + ": " + e.message;
+    };
+    const auto scriptStart = script.tellg();
+    if (scriptStart != std::istream::pos_type(-1)) {
+        platform::ShotScriptReader check(script);
+        while (check.next()) {
+        }
+        if (check.error()) {
+            badScript(*check.error());
+            return result;
+        }
+        script.clear();
+        script.seekg(scriptStart);
     }
     if (options.outDir) {
         std::error_code ec;
@@ -113,28 +123,44 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             result.message = "cannot write " + path.string();
         }
     };
-    for (const platform::ShotScript::Step& step : parsed.script.steps) {
-        const std::int64_t at = platform::ticksToMicros(step.tick);
-        if (step.kind == platform::ShotScript::Step::Kind::Press) {
-            backend.pressAt(at, step.key);
-            continue;
-        }
-        backend.actAt(at, [&result, &program, &textLog, &options, &fileFailed, name = step.shotName,
-                           tick = step.tick] {
+    const auto takeShot = [&result, &program, &textLog, &options,
+                           &fileFailed](const std::string& name, std::int64_t tick) {
+        if (options.keepShots) {
             result.shots.push_back(capture(program, textLog, name, tick));
-            if (options.outDir) {
-                const auto png = *options.outDir / (name + ".png");
-                const auto txt = *options.outDir / (name + ".txt");
-                if (!graphics::writePng(program.page, png.string())) {
-                    fileFailed(png);
-                }
-                if (!writeText(txt, textLogText(textLog.records()))) {
-                    fileFailed(txt);
-                }
+        }
+        if (options.outDir) {
+            const auto png = *options.outDir / (name + ".png");
+            const auto txt = *options.outDir / (name + ".txt");
+            if (!graphics::writePng(program.page, png.string())) {
+                fileFailed(png);
             }
-        });
-    }
-    backend.endAfter(platform::ticksToMicros(parsed.script.endTick));
+            if (!writeText(txt, textLogText(textLog.records()))) {
+                fileFailed(txt);
+            }
+        }
+    };
+    platform::ShotScriptReader reader(script);
+    backend.feedFrom([&] {
+        std::optional<platform::ScriptStep> step = reader.next();
+        if (!step) {
+            if (reader.error()) {
+                badScript(*reader.error());
+                backend.endAfter(backend.nowMicros());
+            } else {
+                backend.endAfter(platform::ticksToMicros(reader.tick()));
+            }
+            return false;
+        }
+        const std::int64_t at = platform::ticksToMicros(step->tick);
+        if (step->kind == platform::ScriptStep::Kind::Press) {
+            backend.pressAt(at, std::move(step->key));
+        } else {
+            backend.actAt(at, [&takeShot, name = std::move(step->shotName), tick = step->tick] {
+                takeShot(name, tick);
+            });
+        }
+        return true;
+    });
     for (const CheckPointPress& press : options.checkPointPresses) {
         backend.pressAtCheckPoint(press.checkPoint, press.key);
     }
@@ -160,6 +186,11 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
         }
     }
     return result;
+}
+
+ShotResult runShotScript(std::string_view script, ShotOptions options) {
+    std::istringstream in{std::string(script)};
+    return runShotScript(in, std::move(options));
 }
 
 } // namespace shell

@@ -1,8 +1,9 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "shot/ShotRun.h"
 
@@ -13,17 +14,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string scriptPath = argv[1];
-    std::ifstream in(scriptPath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::fprintf(stderr, "bodelab-shot: cannot read %s\n", scriptPath.c_str());
+    const auto cannotRead = [&scriptPath](const char* why) {
+        std::fprintf(stderr, "bodelab-shot: cannot read %s%s\n", scriptPath.c_str(), why);
         return 2;
+    };
+    // A folder opens like a file and reads as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(scriptPath, ec)) {
+        return cannotRead(": it is a folder");
+    }
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        return cannotRead("");
     }
     try {
         shell::ShotOptions options;
         options.outDir = std::filesystem::path(argv[2]);
-        const shell::ShotResult result = shell::runShotScript(text.str(), options);
+        options.keepShots = false;
+        const shell::ShotResult result = shell::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),
                          result.message.c_str());

@@ -20,11 +20,31 @@ void HeadlessBackend::endAfter(std::int64_t micros) {
     timeline_.emplace(micros, Event{Event::Kind::End, {}, {}});
 }
 
+void HeadlessBackend::feedFrom(std::function<bool()> feed) {
+    feed_ = std::move(feed);
+}
+
+void HeadlessBackend::layOutBefore(std::int64_t micros) {
+    while (feed_ && (timeline_.empty() || timeline_.rbegin()->first < micros)) {
+        if (!feed_()) {
+            feed_ = nullptr;
+        }
+    }
+}
+
 void HeadlessBackend::runRemainingActions() {
-    while (!timeline_.empty()) {
-        auto node = timeline_.extract(timeline_.begin());
-        if (node.mapped().kind == Event::Kind::Action) {
-            fire(node.mapped());
+    for (;;) {
+        while (!timeline_.empty()) {
+            auto node = timeline_.extract(timeline_.begin());
+            if (node.mapped().kind == Event::Kind::Action) {
+                fire(node.mapped());
+            }
+        }
+        if (!feed_) {
+            return;
+        }
+        if (!feed_()) {
+            feed_ = nullptr;
         }
     }
 }
@@ -51,6 +71,7 @@ void HeadlessBackend::sleepMicros(std::int64_t micros) {
     // Events at the very end of the sleep wait for the next one: the program may still act at
     // that moment when it wakes.
     const std::int64_t target = now_ + micros;
+    layOutBefore(target);
     while (!timeline_.empty() && timeline_.begin()->first < target) {
         auto node = timeline_.extract(timeline_.begin());
         now_ = std::max(now_, node.key());

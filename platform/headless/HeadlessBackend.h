@@ -34,7 +34,13 @@ class HeadlessBackend final : public Backend {
     void actAt(std::int64_t micros, std::function<void()> action);
     // Asks the program to end once the clock has passed `micros`.
     void endAfter(std::int64_t micros);
-    // Runs the actions the clock has not reached (the program ended before them).
+    // Lays the timeline out as the clock goes rather than all beforehand: whenever the clock is
+    // about to pass everything laid out so far, `feed` is called to lay out more (in order of
+    // time, none before the clock) until it returns false, meaning nothing more comes. A script
+    // of a million keys then holds a handful at a time.
+    void feedFrom(std::function<bool()> feed);
+    // Runs the actions the clock has not reached (the program ended before them), the ones still
+    // to be fed included.
     void runRemainingActions();
 
     // --- What the run did ---
@@ -60,10 +66,13 @@ class HeadlessBackend final : public Backend {
         std::function<void()> action;
     };
     void fire(Event& e);
+    // Feeds until everything before `micros` is laid out, or the feed has run dry.
+    void layOutBefore(std::int64_t micros);
 
     std::int64_t now_ = 0;
     bool quit_ = false;
     std::multimap<std::int64_t, Event> timeline_; // equal times keep their order of insertion
+    std::function<bool()> feed_;
     std::multimap<std::int64_t, KeyCode> checkPointPresses_;
     std::vector<KeyCode> pressed_; // pressed on the clock, not yet polled
     std::int64_t checkPoints_ = 0;
