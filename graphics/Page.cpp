@@ -399,9 +399,13 @@ void Page::drawCellText(int row, int column, int colour, std::string_view utf8) 
         textSink_->record(TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0,
                                      cp437ToUtf8(codes)});
     }
+    // Cells left of the grid are skipped one by one; past its right edge nothing more shows.
     int c = column;
     for (char ch : codes) {
-        if (row >= 1 && row <= GridRows && c >= 1 && c <= GridColumns) {
+        if (c > GridColumns) {
+            break;
+        }
+        if (row >= 1 && row <= GridRows && c >= 1) {
             drawGlyphCell(row, c, static_cast<unsigned char>(ch), false, low4(colour));
         }
         ++c;
@@ -418,7 +422,10 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
             textSink_->record(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
                                          cp437ToUtf8(codes)});
         }
-        int penX = *px;
+        // The pen saturates far off the page: a huge `mode` sends the rest of the text nowhere
+        // rather than overflowing.
+        constexpr std::int64_t PenLimit = 1 << 20;
+        std::int64_t penX = *px;
         for (char ch : codes) {
             const auto code = static_cast<unsigned char>(ch);
             if (code > f->lastCode) {
@@ -427,11 +434,11 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
             for (int gy = 0; gy < f->height; ++gy) {
                 for (int gx = 0; gx < 16; ++gx) {
                     if (f->pixel(code, gx, gy)) {
-                        plot(penX + gx, *py + gy, low4(colour));
+                        plot(static_cast<int>(penX) + gx, *py + gy, low4(colour));
                     }
                 }
             }
-            penX += f->widths[code] + mode;
+            penX = std::clamp(penX + f->widths[code] + mode, -PenLimit, PenLimit);
         }
     }
     endStep();
