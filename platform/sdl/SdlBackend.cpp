@@ -11,6 +11,7 @@
 
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
+#include "platform/sdl/PagePlace.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
@@ -55,6 +56,18 @@ int startScale() {
     return 1;
 }
 
+// The largest window worth having: the display it is on (nothing larger can be seen), or eight
+// times the page where the display cannot be asked.
+SDL_Rect largestWindow(SDL_Window* window) {
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0 || display.w <= 0 ||
+        display.h <= 0) {
+        return SDL_Rect{0, 0, MaxPageScale * PageW, MaxPageScale * PageH};
+    }
+    return SDL_Rect{0, 0, std::max(display.w, PageW), std::max(display.h, PageH)};
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -72,10 +85,41 @@ struct SdlBackend::Impl {
         SDL_Quit();
     }
 
+    SDL_Rect place() const {
+        int w = 0;
+        int h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+            SDL_GetWindowSize(window, &w, &h);
+        }
+        const PagePlace p = pagePlace(w, h);
+        return SDL_Rect{p.x, p.y, p.scale * PageW, p.scale * PageH};
+    }
+
     void showFrame() {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        const SDL_Rect where = place();
+        SDL_RenderCopy(renderer, texture, nullptr, &where);
+    }
+
+    // A window made larger than the display (a window manager that ignores the maximum size, a
+    // tool that resizes it) goes back to the largest size: its pixels would cost gigabytes and
+    // every frame would fill them.
+    // True when it did: then nothing is drawn until the window has its new size, since drawing
+    // into the huge one would make the renderer allocate it.
+    bool keepWindowSize() {
+        if (fullScreen) {
+            return false;
+        }
+        const SDL_Rect largest = largestWindow(window);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (w <= largest.w && h <= largest.h) {
+            return false;
+        }
+        SDL_SetWindowSize(window, std::min(w, largest.w), std::min(h, largest.h));
+        return true;
     }
 
     void handle(const SDL_Event& e, std::vector<KeyCode>& presses) {
@@ -84,6 +128,9 @@ struct SdlBackend::Impl {
             quit = true;
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && keepWindowSize()) {
+                break;
+            }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 showFrame();
@@ -155,6 +202,8 @@ SdlBackend::SdlBackend() {
         throw BackendUnavailable(why);
     }
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
+    const SDL_Rect largest = largestWindow(d.window);
+    SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);
     d.renderer = SDL_CreateRenderer(d.window, -1, 0);
     if (d.renderer == nullptr) {
         d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
@@ -168,8 +217,6 @@ SdlBackend::SdlBackend() {
         impl_.reset();
         throw BackendUnavailable(why);
     }
-    SDL_RenderSetLogicalSize(d.renderer, PageW, PageH);
-    SDL_RenderSetIntegerScale(d.renderer, SDL_TRUE);
     SDL_StartTextInput();
 
     // A black page until the program's first frame.
@@ -235,6 +282,11 @@ void SdlBackend::present(const graphics::Page& page) {
         }
     }
     SDL_UnlockTexture(d.texture);
+    // A resize that came after the last look at the window is seen before drawing into it.
+    SDL_PumpEvents();
+    if (d.keepWindowSize()) {
+        return;
+    }
     d.showFrame();
     SDL_RenderPresent(d.renderer);
 }
@@ -298,7 +350,9 @@ std::optional<graphics::Rgb> SdlBackend::shownPixel(int x, int y) {
     // Draw the frame again and read it before it is shown: after a present the back buffer's
     // contents are undefined.
     d.showFrame();
-    SDL_Rect where{x, y, 1, 1};
+    const SDL_Rect page = d.place();
+    const int scale = page.w / PageW;
+    SDL_Rect where{page.x + x * scale, page.y + y * scale, 1, 1};
     Uint32 pixel = 0;
     if (SDL_RenderReadPixels(d.renderer, &where, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
         return std::nullopt;

@@ -14,7 +14,8 @@ struct BackendUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A resizable window showing the page at whole multiples with black bars, keys from SDL
+// A resizable window showing the page at whole multiples (at most 8) with black bars, never
+// larger than its display, keys from SDL
 // (characters as text, so every keyboard layout types the right digits and letters), square-wave
 // tones through the SDL audio queue. Alt+Enter toggles full screen. Without an audio device it
 // runs silently and says so once on stderr.
