@@ -2,7 +2,8 @@
 # Installs the Debian packages bodelab needs to build and test, when they are missing.
 set -eu
 packages="build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev googletest
-libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra unifont xfonts-base"
+libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra unifont xfonts-base
+xvfb xdotool clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
