@@ -51,6 +51,7 @@ Page::Page() {
 
 void Page::open() {
     pixels_.fill(0);
+    changed_ = PageArea::whole();
     backgroundEga_ = 0;
     foreground_ = 15;
     pen_ = PenPosition{};
@@ -73,6 +74,7 @@ void Page::plot(int x, int y, int colour) {
         return;
     }
     pixels_[static_cast<std::size_t>(y * PageWidth + x)] = static_cast<std::uint8_t>(low4(colour));
+    changed_.add(x, y);
 }
 
 void Page::endStep() {
@@ -88,12 +90,16 @@ void Page::setColour(int fg) {
 
 void Page::setColour(int fg, int bgEga) {
     foreground_ = low4(fg);
-    backgroundEga_ = bgEga & 63;
+    if ((bgEga & 63) != backgroundEga_) {
+        backgroundEga_ = bgEga & 63;
+        changed_ = PageArea::whole(); // every pixel of attribute 0 shows the new colour
+    }
     endStep();
 }
 
 void Page::clearScreen() {
     pixels_.fill(0);
+    changed_ = PageArea::whole();
     pen_ = PenPosition{};
     cursorRow_ = 1;
     cursorColumn_ = 1;

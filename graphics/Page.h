@@ -24,6 +24,24 @@ struct PenPosition {
     friend bool operator==(const PenPosition&, const PenPosition&) = default;
 };
 
+// A rectangle of pixels, both corners included; empty when nothing is in it.
+struct PageArea {
+    int left = PageWidth;
+    int top = PageHeight;
+    int right = -1;
+    int bottom = -1;
+
+    static constexpr PageArea whole() { return {0, 0, PageWidth - 1, PageHeight - 1}; }
+    bool empty() const { return left > right || top > bottom; }
+    void add(int x, int y) {
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+        top = y < top ? y : top;
+        bottom = y > bottom ? y : bottom;
+    }
+    friend bool operator==(const PageArea&, const PageArea&) = default;
+};
+
 // Whether printAt ends with a line end (cursor to column 1 of the next row).
 enum class LineEnd { Yes, No };
 
@@ -44,6 +62,10 @@ class Page {
     std::uint8_t attribute(int x, int y) const; // 0 off the page
     const std::array<std::uint8_t, PageWidth * PageHeight>& attributes() const { return pixels_; }
     int backgroundEga() const { return backgroundEga_; } // what attribute 0 shows
+    // Where pixels may have changed since clearChangedArea (a new background: everywhere), so
+    // that a window sends only that to the screen.
+    const PageArea& changedArea() const { return changed_; }
+    void clearChangedArea() { changed_ = PageArea{}; }
     int foreground() const { return foreground_; }
     PenPosition pen() const { return pen_; }
     void setPen(PenPosition p) { pen_ = p; }
@@ -124,6 +146,7 @@ class Page {
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     TextSink* textSink_ = nullptr;
+    PageArea changed_ = PageArea::whole();
     std::function<void()> checkPointHook_;
     int stepDepth_ = 0;
 };

@@ -5,12 +5,13 @@
 
 #include "graphics/Page.h"
 #include "platform/Keys.h"
+#include "platform/PollSchedule.h"
 
 namespace platform {
 
 // What the Machine needs from a window system: key presses, a place to show the page, a clock to
 // wait on and a tone generator. Everything is called from the program's one thread. The program
-// waits only through sleepMicros and shows frames only through present, so a backend that must
+// waits only through sleepToNews and shows frames only through present, so a backend that must
 // yield to a host (a browser) can do it there.
 class Backend {
   public:
@@ -26,15 +27,20 @@ class Backend {
     virtual bool quitRequested() const = 0;
 
     // Shows the page as it is now. Called about 60 times a second at most while the program
-    // draws, and when it starts to wait after drawing. The page changes as soon as the call
-    // returns: a backend copies what it needs to show it again later.
+    // draws, and when it starts to wait after drawing. Only the page's changed area differs from
+    // what the last call was given (the caller clears it afterwards). The page changes as soon as
+    // the call returns: a backend copies what it needs to show it again later.
     virtual void present(const graphics::Page& page) = 0;
 
     // Microseconds on a clock that never goes back, near 0 when the backend was made.
     virtual std::int64_t nowMicros() const = 0;
-    // Lets `micros` pass (real time: sleeps; virtual time: advances the clock by exactly that).
-    // Returns at once for micros <= 0.
-    virtual void sleepMicros(std::int64_t micros) = 0;
+    // Lets time pass through the polls of `schedule` as a wait polling at each of them would, and
+    // wakes at the first poll that can find news: a key or window event or a request to end
+    // that came before its moment, or (toneNews) a tone that finished at or before it; else at
+    // the last poll. Returns that poll's number; the clock then stands at its moment or, where
+    // the moment has passed already, where it was. Polls slept through count as check points that
+    // found nothing. Real time: sleeps on the window system; virtual time: the clock jumps.
+    virtual std::int64_t sleepToNews(const PollSchedule& schedule) = 0;
 
     // Appends a tone to the queue: 37 to 32767 Hz, at least one tick long. It sounds once the
     // tones queued before it have finished. Never blocks: the Machine keeps the queue short.

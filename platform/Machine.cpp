@@ -14,12 +14,11 @@
 namespace platform {
 namespace {
 
-// An empty poll gives the time away: no CPU while waiting, and virtual time moves on.
-constexpr std::int64_t PollYieldMicros = 1000;
+// A poll that finds no key gives this much time away before the next one: a wait for a key
+// looks once a millisecond. The backend sleeps through the looks that would find nothing.
+constexpr std::int64_t PollMicros = 1000;
 // Frames while the program draws: about 60 a second.
 constexpr std::int64_t FrameMicros = 16667;
-// While draining the queue at the end, how often the window is looked after.
-constexpr std::int64_t DrainStepMicros = 5000;
 // No wait or tone of the program is longer; typed values must not make one endless.
 constexpr int MaxDelayTicks = 65535;
 constexpr int MaxToneTicks = 65535;
@@ -54,6 +53,7 @@ struct Machine::State {
         const std::int64_t now = backend.nowMicros();
         if (waiting || now - lastFrameMicros >= FrameMicros) {
             backend.present(page);
+            page.clearChangedArea();
             lastFrameMicros = now;
             drawnSinceFrame = false;
         }
@@ -77,11 +77,27 @@ struct Machine::State {
         traps.runPending();
     }
 
-    void sleepUntil(std::int64_t deadlineMicros) {
-        for (std::int64_t left = deadlineMicros - backend.nowMicros(); left > 0;
-             left = deadlineMicros - backend.nowMicros()) {
-            backend.sleepMicros(left);
+    // One poll's worth of time given away, whatever comes meanwhile.
+    void yieldPoll() { backend.sleepToNews(PollSchedule{backend.nowMicros(), PollMicros, 1, 1}); }
+
+    // Polls once a millisecond until `done` holds after a check point, as a loop of readKey
+    // calls would, sleeping through the polls that would find nothing.
+    template <typename Done>
+    void pollUntil(Done done) {
+        for (;;) {
+            step(true);
+            if (done()) {
+                return;
+            }
+            // The next look comes a poll after this one ended, also when a handler took time.
+            backend.sleepToNews(PollSchedule{backend.nowMicros(), PollMicros});
         }
+    }
+
+    KeyCode takeKey() {
+        KeyCode k = std::move(buffer.front());
+        buffer.pop_front();
+        return k;
     }
 
     Backend& backend;
@@ -104,11 +120,9 @@ KeyCode Machine::readKey() {
     State& s = *state_;
     s.step(true);
     if (!s.buffer.empty()) {
-        KeyCode k = std::move(s.buffer.front());
-        s.buffer.pop_front();
-        return k;
+        return s.takeKey();
     }
-    s.backend.sleepMicros(PollYieldMicros);
+    s.yieldPoll();
     return {};
 }
 
@@ -118,8 +132,19 @@ bool Machine::keyAvailable() {
     if (!s.buffer.empty()) {
         return true;
     }
-    s.backend.sleepMicros(PollYieldMicros);
+    s.yieldPoll();
     return false;
+}
+
+KeyCode Machine::waitKey() {
+    State& s = *state_;
+    s.pollUntil([&s] { return !s.buffer.empty(); });
+    return s.takeKey();
+}
+
+void Machine::waitKeyAvailable() {
+    State& s = *state_;
+    s.pollUntil([&s] { return !s.buffer.empty(); });
 }
 
 void Machine::waitKeyPress() {
@@ -127,9 +152,12 @@ void Machine::waitKeyPress() {
     // Presses made before the call are taken in (and their handlers run) before counting starts.
     s.step(true);
     const std::uint64_t before = s.presses;
-    while (s.presses == before) {
-        s.backend.sleepMicros(PollYieldMicros);
+    for (;;) {
+        s.backend.sleepToNews(PollSchedule{s.backend.nowMicros(), PollMicros});
         s.step(true);
+        if (s.presses != before) {
+            return;
+        }
     }
 }
 
@@ -141,9 +169,11 @@ void Machine::delay(double seconds) {
     }
     s.presentIfDrawn(true);
     // Ticks count from the start of the delay: time a handler takes inside it is not added.
-    const std::int64_t start = s.backend.nowMicros();
-    for (int i = 1; i <= ticks; ++i) {
-        s.sleepUntil(start + ticksToMicros(i));
+    const PollSchedule tickPolls{s.backend.nowMicros(), 0, 1, ticks};
+    for (std::int64_t i = 1; i <= ticks; ++i) {
+        PollSchedule rest = tickPolls;
+        rest.first = i;
+        i = s.backend.sleepToNews(rest);
         s.step(true);
     }
 }
@@ -157,9 +187,17 @@ void Machine::sound(double frequencyHz, int durationTicks) {
     // rhythm; NaN counts as the lowest tone.
     const int hz = graphics::roundHalfEvenClamped(frequencyHz, MinToneHz, MaxToneHz);
     const int ticks = std::min(durationTicks, MaxToneTicks);
-    while (s.backend.queuedTones() >= ToneQueueCapacity) {
-        s.step(true);
-        s.backend.sleepMicros(PollYieldMicros);
+    // The queue is looked at before each check point of the wait.
+    if (s.backend.queuedTones() >= ToneQueueCapacity) {
+        for (;;) {
+            s.step(true);
+            PollSchedule polls{s.backend.nowMicros(), PollMicros};
+            polls.toneNews = true;
+            s.backend.sleepToNews(polls);
+            if (s.backend.queuedTones() < ToneQueueCapacity) {
+                break;
+            }
+        }
     }
     s.backend.queueTone(hz, ticks);
 }
@@ -169,16 +207,14 @@ void Machine::drainTones(double maxSeconds) {
     const double limitSeconds =
         std::isnan(maxSeconds) ? 0.0 : std::clamp(maxSeconds, 0.0, MaxDrainSeconds);
     const auto limitMicros = static_cast<std::int64_t>(std::llround(limitSeconds * 1.0e6));
-    const std::int64_t start = s.backend.nowMicros();
     s.presentIfDrawn(true);
-    // No check point here: this runs as the program ends, also after Shutdown.
-    for (;;) {
-        const std::int64_t left = limitMicros - (s.backend.nowMicros() - start);
-        if (left <= 0 || s.backend.queuedTones() == 0) {
-            break;
-        }
+    // No check point here: this runs as the program ends, also after Shutdown. The window is
+    // still looked after while the last tones play.
+    PollSchedule polls{s.backend.nowMicros(), PollMicros, 1, limitMicros / PollMicros};
+    polls.toneNews = true;
+    while (polls.first <= polls.last && s.backend.queuedTones() > 0) {
         s.takePresses();
-        s.backend.sleepMicros(std::min(left, DrainStepMicros));
+        polls.first = s.backend.sleepToNews(polls) + 1;
     }
     s.backend.silenceTones();
 }

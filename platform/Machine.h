@@ -34,6 +34,10 @@ class Machine {
     // "" when no key is waiting; a check point.
     KeyCode readKey();
     bool keyAvailable();
+    // Polls like readKey until a key comes, and takes it.
+    KeyCode waitKey();
+    // Polls like keyAvailable until a key is waiting; leaves it in the buffer.
+    void waitKeyAvailable();
     // Until a key is pressed after the call began; leaves the key in the buffer.
     void waitKeyPress();
     // round(seconds x 18.2065) ticks, each a check point.

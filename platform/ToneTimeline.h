@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace platform {
 
@@ -13,6 +14,10 @@ class ToneTimeline {
     void queue(std::int64_t nowMicros, std::int64_t durationMicros);
     // Tones not finished at `nowMicros`.
     int pending(std::int64_t nowMicros);
+    // When the oldest tone not yet counted as finished ends; nothing when none is queued.
+    std::optional<std::int64_t> nextEnd() const {
+        return ends_.empty() ? std::nullopt : std::optional<std::int64_t>(ends_.front());
+    }
     void clear() { ends_.clear(); }
 
   private:

@@ -17,8 +17,7 @@ void playJingle(state::Program& p) {
 // Any key ends the screen, also one typed while the curves were drawn; none of them is kept.
 // Trapped keys never reach the buffer, so they cannot end it.
 void waitForAnyKey(state::Program& p) {
-    while (!p.machine.keyAvailable()) {
-    }
+    p.machine.waitKeyAvailable();
     while (!p.machine.readKey().empty()) {
     }
 }

@@ -104,8 +104,7 @@ void showInfoScreen(state::Program& p, const InfoScreen& screen) {
     p.page.drawText(466, 5, p.colour(state::slot::SecondaryText), 31, 0,
                     "-> Weiter mit beliebiger Taste !");
     // Each poll is a check point, so another trapped key can open its screen over this one.
-    while (p.machine.readKey().empty()) {
-    }
+    p.machine.waitKey();
     clearPanel(p);
     p.page.filledBox(1, 464, 200, 478, p.colour(state::slot::BottomBar));
 }

@@ -24,8 +24,7 @@ bool textRendererReady() {
 void reportMissingFonts(state::Program& p) {
     p.page.printAt(1, 1, "Die Schriften für die Textausgabe fehlen.");
     p.page.printAt(2, 1, "Programmende mit beliebiger Taste.");
-    while (p.machine.readKey().empty()) {
-    }
+    p.machine.waitKey();
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "graphics/Palette.h"
+#include "graphics/PagePng.h"
 
 namespace graphics {
 
@@ -22,15 +23,13 @@ bool writeRgbPng(const std::string& path, int width, int height, const unsigned 
 }
 
 bool writePng(const Page& page, const std::string& path) {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(PageWidth * PageHeight * 3));
-    const auto& pixels = page.attributes();
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const Rgb c = shownColour(pixels[i], page.backgroundEga());
-        rgb[3 * i] = c.r;
-        rgb[3 * i + 1] = c.g;
-        rgb[3 * i + 2] = c.b;
+    const std::vector<std::uint8_t> png = pagePng(page);
+    std::FILE* file = png.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
     }
-    return writeRgbPng(path, PageWidth, PageHeight, rgb.data());
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
 }
 
 } // namespace graphics

@@ -6,7 +6,8 @@
 
 namespace graphics {
 
-// Writes the page as a 640 x 480 RGB PNG in the colours a screen shows; false if it cannot.
+// Writes the page as a 640 x 480 PNG in the colours a screen shows (see graphics/PagePng.h);
+// false if it cannot.
 bool writePng(const Page& page, const std::string& path);
 
 // Writes an RGB image of any size (for font sample sheets); `rgb` holds width * height * 3 bytes.

@@ -104,10 +104,7 @@ std::string collectLine(state::Program& p, int row, int col, bool questionMark) 
     const auto end = [&] { return start + static_cast<int>(line.size()); };
     cursor.show(row, end());
     for (;;) {
-        const platform::KeyCode key = p.machine.readKey();
-        if (key.empty()) {
-            continue;
-        }
+        const platform::KeyCode key = p.machine.waitKey();
         if (key == platform::key::Enter) {
             break;
         }

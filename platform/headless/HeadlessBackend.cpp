@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "platform/Ticks.h"
 
 namespace platform {
@@ -32,6 +34,14 @@ void HeadlessBackend::layOutBefore(std::int64_t micros) {
     }
 }
 
+void HeadlessBackend::layOutNext() {
+    while (feed_ && timeline_.empty()) {
+        if (!feed_()) {
+            feed_ = nullptr;
+        }
+    }
+}
+
 void HeadlessBackend::runRemainingActions() {
     for (;;) {
         while (!timeline_.empty()) {
@@ -51,6 +61,7 @@ void HeadlessBackend::runRemainingActions() {
 
 void HeadlessBackend::pollEvents(std::vector<KeyCode>& presses) {
     ++checkPoints_;
+    quitUnpolled_ = false;
     for (KeyCode& k : pressed_) {
         presses.push_back(std::move(k));
     }
@@ -64,20 +75,53 @@ void HeadlessBackend::present(const graphics::Page&) {
     ++frames_;
 }
 
-void HeadlessBackend::sleepMicros(std::int64_t micros) {
-    if (micros <= 0) {
-        return;
+std::int64_t HeadlessBackend::sleepToNews(const PollSchedule& schedule) {
+    std::int64_t poll = schedule.first;
+    for (;;) {
+        // Everything before the poll's moment happens first, in order. Events at the very moment
+        // wait for the next poll: the program may still act at that moment when it wakes.
+        const std::int64_t moment = schedule.at(poll);
+        layOutBefore(moment);
+        while (!timeline_.empty() && timeline_.begin()->first < moment) {
+            auto node = timeline_.extract(timeline_.begin());
+            now_ = std::max(now_, node.key());
+            fire(node.mapped());
+        }
+        now_ = std::max(now_, moment);
+        if (poll >= schedule.last || newsForNextPoll(schedule)) {
+            return poll;
+        }
+        // The polls up to the next one with news would find nothing: check points all the same.
+        layOutNext();
+        const std::int64_t next = nextPollWithNews(schedule, poll);
+        checkPoints_ += next - poll;
+        poll = next;
     }
-    // Events at the very end of the sleep wait for the next one: the program may still act at
-    // that moment when it wakes.
-    const std::int64_t target = now_ + micros;
-    layOutBefore(target);
-    while (!timeline_.empty() && timeline_.begin()->first < target) {
-        auto node = timeline_.extract(timeline_.begin());
-        now_ = std::max(now_, node.key());
-        fire(node.mapped());
+}
+
+bool HeadlessBackend::newsForNextPoll(const PollSchedule& schedule) const {
+    if (!pressed_.empty() || quitUnpolled_ || checkPointPresses_.contains(checkPoints_ + 1)) {
+        return true;
     }
-    now_ = target;
+    const auto toneEnd = toneQueue_.nextEnd();
+    return schedule.toneNews && toneEnd && *toneEnd <= now_;
+}
+
+std::int64_t HeadlessBackend::nextPollWithNews(const PollSchedule& schedule,
+                                               std::int64_t poll) const {
+    std::int64_t next = schedule.last;
+    if (!timeline_.empty()) {
+        next = std::min(next, schedule.firstAfter(timeline_.begin()->first));
+    }
+    // Poll `poll` is check point checkPoints_ + 1 and found nothing; the next ones follow it.
+    if (const auto press = checkPointPresses_.upper_bound(checkPoints_ + 1);
+        press != checkPointPresses_.end()) {
+        next = std::min(next, poll + (press->first - checkPoints_ - 1));
+    }
+    if (const auto toneEnd = toneQueue_.nextEnd(); schedule.toneNews && toneEnd) {
+        next = std::min(next, schedule.firstFrom(*toneEnd));
+    }
+    return std::max(next, poll + 1);
 }
 
 void HeadlessBackend::fire(Event& e) {
@@ -90,6 +134,7 @@ void HeadlessBackend::fire(Event& e) {
         break;
     case Event::Kind::End:
         quit_ = true;
+        quitUnpolled_ = true;
         break;
     }
 }

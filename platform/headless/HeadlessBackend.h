@@ -53,7 +53,7 @@ class HeadlessBackend final : public Backend {
     bool quitRequested() const override { return quit_; }
     void present(const graphics::Page& page) override;
     std::int64_t nowMicros() const override { return now_; }
-    void sleepMicros(std::int64_t micros) override;
+    std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override { return toneQueue_.pending(now_); }
     void silenceTones() override { toneQueue_.clear(); }
@@ -68,9 +68,18 @@ class HeadlessBackend final : public Backend {
     void fire(Event& e);
     // Feeds until everything before `micros` is laid out, or the feed has run dry.
     void layOutBefore(std::int64_t micros);
+    // Feeds until something is laid out, or the feed has run dry: the first event of the
+    // timeline is then the next that comes.
+    void layOutNext();
+    // Whether the next poll finds something: a press or an end not polled yet, a press laid out
+    // for its check point, or (toneNews) a tone that has finished.
+    bool newsForNextPoll(const PollSchedule& schedule) const;
+    // The first poll after `poll` that can find news, by what the timeline holds.
+    std::int64_t nextPollWithNews(const PollSchedule& schedule, std::int64_t poll) const;
 
     std::int64_t now_ = 0;
     bool quit_ = false;
+    bool quitUnpolled_ = false;
     std::multimap<std::int64_t, Event> timeline_; // equal times keep their order of insertion
     std::function<bool()> feed_;
     std::multimap<std::int64_t, KeyCode> checkPointPresses_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/QuietStderr.h"
@@ -32,6 +33,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
+        // Shutting down takes up to a tenth of a second (SDL's device watcher wakes ten times a
+        // second and is waited for), but a subsystem left up would keep waking the program.
         whyNot = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -64,6 +67,19 @@ void SdlAudio::queue(int frequencyHz, int durationTicks) {
     SDL_QueueAudio(device_, samples_.data(), static_cast<Uint32>(count * sizeof(std::int16_t)));
     queuedSamples_ += count;
     toneEnds_.push_back(queuedSamples_);
+}
+
+std::optional<std::int64_t> SdlAudio::microsToNextEnd() {
+    if (pending() == 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t waiting = SDL_GetQueuedAudioSize(device_) / sizeof(std::int16_t);
+    const std::uint64_t taken = queuedSamples_ > waiting ? queuedSamples_ - waiting : 0;
+    const std::uint64_t left = toneEnds_.front() - taken;
+    // The device takes its samples a buffer at a time; it cannot be sooner than the next one.
+    const std::uint64_t samples =
+        std::max<std::uint64_t>(left, static_cast<std::uint64_t>(bufferSamples_) / 4);
+    return static_cast<std::int64_t>(samples * 1'000'000 / static_cast<std::uint64_t>(rate_));
 }
 
 int SdlAudio::pending() {

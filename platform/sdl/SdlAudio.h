@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class SdlAudio {
 
     void queue(int frequencyHz, int durationTicks);
     int pending();
+    // About how long until the oldest tone not finished is taken by the device; nothing when
+    // none is queued.
+    std::optional<std::int64_t> microsToNextEnd();
     void silence();
 
   private:

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,7 @@
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/WindowFrame.h"
 
 namespace platform {
 namespace {
@@ -23,15 +24,11 @@ constexpr int PageW = graphics::PageWidth;
 constexpr int PageH = graphics::PageHeight;
 // Room the window's frame and the desktop's panels take beyond the page.
 constexpr int DesktopMargin = 48;
-// The longest single wait on the window system; a sleep is made of these.
-constexpr std::int64_t LongestWaitMicros = 1'000'000;
+// The longest single wait on the window system; a longer sleep is made of these.
+constexpr std::int64_t LongestWaitMicros = 3'600'000'000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
-}
-
-Uint32 argb(graphics::Rgb c) {
-    return 0xFF000000U | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
 }
 
 // Without a display SDL falls back to drivers that show nothing; those count only when asked for
@@ -56,8 +53,8 @@ int startScale() {
     return 1;
 }
 
-// The largest window worth having: the display it is on (nothing larger can be seen), or eight
-// times the page where the display cannot be asked.
+// The largest window worth having: the display it is on (nothing larger can be seen), or the
+// page at its largest scale where the display cannot be asked.
 SDL_Rect largestWindow(SDL_Window* window) {
     SDL_Rect display{};
     const int index = SDL_GetWindowDisplayIndex(window);
@@ -73,40 +70,17 @@ SDL_Rect largestWindow(SDL_Window* window) {
 struct SdlBackend::Impl {
     ~Impl() {
         audio.reset();
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
+        frame.reset();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
         SDL_Quit();
     }
 
-    SDL_Rect place() const {
-        int w = 0;
-        int h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
-            SDL_GetWindowSize(window, &w, &h);
-        }
-        const PagePlace p = pagePlace(w, h);
-        return SDL_Rect{p.x, p.y, p.scale * PageW, p.scale * PageH};
-    }
-
-    void showFrame() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect where = place();
-        SDL_RenderCopy(renderer, texture, nullptr, &where);
-    }
-
-    // A window made larger than the display (a window manager that ignores the maximum size, a
-    // tool that resizes it) goes back to the largest size: its pixels would cost gigabytes and
-    // every frame would fill them.
-    // True when it did: then nothing is drawn until the window has its new size, since drawing
-    // into the huge one would make the renderer allocate it.
+    // A window made larger than its display (by a window manager that ignores the maximum
+    // size, or a tool that resizes it) goes back to the largest size: its surface would take
+    // gigabytes. True when it did; then nothing may draw until the window has its new size, since
+    // asking for its surface now would make one of the huge size.
     bool keepWindowSize() {
         if (fullScreen) {
             return false;
@@ -128,13 +102,12 @@ struct SdlBackend::Impl {
             quit = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && keepWindowSize()) {
-                break;
-            }
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                showFrame();
-                SDL_RenderPresent(renderer);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (!keepWindowSize()) {
+                    frame->refit();
+                }
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                frame->expose();
             }
             break;
         case SDL_KEYDOWN:
@@ -163,10 +136,44 @@ struct SdlBackend::Impl {
         }
     }
 
+    // The sound device is opened when the program first waits or sounds, after the first frame:
+    // opening it, or finding there is none, takes time the window should not wait for.
+    void openAudioOnce() {
+        if (audioTried) {
+            return;
+        }
+        audioTried = true;
+        std::string whyNot;
+        audio = SdlAudio::open(whyNot);
+        if (!audio) {
+            std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
+        }
+    }
+
+    // Sleeps on the window system until `untilMicros`, taking in what comes for the next
+    // pollEvents; with `wakeOnEvent` it returns true as soon as an event is there.
+    bool sleepUntil(std::int64_t untilMicros, bool wakeOnEvent, const SdlBackend& clock) {
+        if (wakeOnEvent && !held.empty()) {
+            return true;
+        }
+        for (std::int64_t left = untilMicros - clock.nowMicros(); left > 0;
+             left = untilMicros - clock.nowMicros()) {
+            const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, millis) == 1) {
+                held.push_back(e);
+                if (wakeOnEvent) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<WindowFrame> frame;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     std::unique_ptr<SdlAudio> audio;
+    bool audioTried = false;
     ToneTimeline silentTones; // without a device, tones still take their time
     bool quit = false;
     bool fullScreen = false;
@@ -177,7 +184,11 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The page goes to the window through the window system's own image transfer: SDL would
+    // otherwise start an OpenGL renderer for the window surface, which costs a tenth of a second
+    // at start-up and more per frame than sending the few pixels that changed. SDL's
+    // environment variable SDL_FRAMEBUFFER_ACCELERATION=1 still chooses it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const bool started = [] {
         const QuietStderr quiet;
         return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -204,39 +215,13 @@ SdlBackend::SdlBackend() {
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
     const SDL_Rect largest = largestWindow(d.window);
     SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);
-    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-    if (d.renderer == nullptr) {
-        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (d.renderer != nullptr) {
-        d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, PageW, PageH);
-    }
-    if (d.renderer == nullptr || d.texture == nullptr) {
+    if (SDL_GetWindowSurface(d.window) == nullptr) {
         const std::string why = sdlError("cannot draw into the window");
         impl_.reset();
         throw BackendUnavailable(why);
     }
+    d.frame = std::make_unique<WindowFrame>(d.window);
     SDL_StartTextInput();
-
-    // A black page until the program's first frame.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < PageH; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            std::fill(row, row + PageW, 0xFF000000U);
-        }
-        SDL_UnlockTexture(d.texture);
-    }
-    d.showFrame();
-    SDL_RenderPresent(d.renderer);
-
-    std::string whyNot;
-    d.audio = SdlAudio::open(whyNot);
-    if (!d.audio) {
-        std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
-    }
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -263,32 +248,10 @@ bool SdlBackend::quitRequested() const {
 }
 
 void SdlBackend::present(const graphics::Page& page) {
-    Impl& d = *impl_;
-    std::array<Uint32, 16> colours{};
-    for (int a = 0; a < 16; ++a) {
-        colours[static_cast<std::size_t>(a)] = argb(graphics::shownColour(a, page.backgroundEga()));
+    if (impl_->keepWindowSize()) {
+        return; // the frame comes with the window's next change of size
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(d.texture, nullptr, &pixels, &pitch) != 0) {
-        return;
-    }
-    const auto& attributes = page.attributes();
-    for (int y = 0; y < PageH; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        const std::uint8_t* source = attributes.data() + y * PageW;
-        for (int x = 0; x < PageW; ++x) {
-            row[x] = colours[source[x] & 15U];
-        }
-    }
-    SDL_UnlockTexture(d.texture);
-    // A resize that came after the last look at the window is seen before drawing into it.
-    SDL_PumpEvents();
-    if (d.keepWindowSize()) {
-        return;
-    }
-    d.showFrame();
-    SDL_RenderPresent(d.renderer);
+    impl_->frame->show(page);
 }
 
 std::int64_t SdlBackend::nowMicros() const {
@@ -297,23 +260,37 @@ std::int64_t SdlBackend::nowMicros() const {
     return static_cast<std::int64_t>(t / f * 1'000'000 + t % f * 1'000'000 / f);
 }
 
-void SdlBackend::sleepMicros(std::int64_t micros) {
+std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
     // Sleeping on the window system rather than the clock takes every key press in the moment it
     // comes: X input methods drop a character (an umlaut, say) whose press and release they are
-    // handed in one go, as happens to a quick tap made while the program sleeps a timer tick.
+    // handed in one go, as happens to a quick tap made while the program sleeps.
     Impl& d = *impl_;
-    const std::int64_t end = nowMicros() + micros;
-    for (std::int64_t left = micros; left > 0; left = end - nowMicros()) {
-        const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, millis) == 1) {
-            d.held.push_back(e);
+    d.openAudioOnce();
+    std::int64_t poll = schedule.last;
+    std::int64_t until = schedule.at(schedule.last);
+    std::optional<std::int64_t> toneEnd;
+    if (schedule.toneNews) {
+        toneEnd = d.audio ? d.audio->microsToNextEnd() : d.silentTones.nextEnd();
+        if (toneEnd && d.audio) {
+            *toneEnd += nowMicros();
+        }
+        if (toneEnd) {
+            until = std::min(until, *toneEnd);
         }
     }
+    if (d.sleepUntil(until, true, *this)) {
+        poll = schedule.firstAfter(nowMicros());
+    } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
+        poll = schedule.firstFrom(nowMicros());
+    }
+    // On to the poll's own moment; what comes meanwhile waits for it.
+    d.sleepUntil(schedule.at(poll), false, *this);
+    return poll;
 }
 
 void SdlBackend::queueTone(int frequencyHz, int durationTicks) {
     Impl& d = *impl_;
+    d.openAudioOnce();
     if (d.audio) {
         d.audio->queue(frequencyHz, durationTicks);
     } else {
@@ -338,27 +315,13 @@ bool SdlBackend::fullScreen() const {
     return impl_->fullScreen;
 }
 
-bool SdlBackend::hasSound() const {
+bool SdlBackend::hasSound() {
+    impl_->openAudioOnce();
     return impl_->audio != nullptr;
 }
 
 std::optional<graphics::Rgb> SdlBackend::shownPixel(int x, int y) {
-    Impl& d = *impl_;
-    if (x < 0 || y < 0 || x >= PageW || y >= PageH) {
-        return std::nullopt;
-    }
-    // Draw the frame again and read it before it is shown: after a present the back buffer's
-    // contents are undefined.
-    d.showFrame();
-    const SDL_Rect page = d.place();
-    const int scale = page.w / PageW;
-    SDL_Rect where{page.x + x * scale, page.y + y * scale, 1, 1};
-    Uint32 pixel = 0;
-    if (SDL_RenderReadPixels(d.renderer, &where, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
-        return std::nullopt;
-    }
-    return graphics::Rgb{static_cast<std::uint8_t>(pixel >> 16),
-                         static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)};
+    return impl_->frame->shownPixel(x, y);
 }
 
 } // namespace platform

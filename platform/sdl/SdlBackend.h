@@ -31,15 +31,17 @@ class SdlBackend final : public Backend {
     bool quitRequested() const override;
     void present(const graphics::Page& page) override;
     std::int64_t nowMicros() const override;
-    void sleepMicros(std::int64_t micros) override;
+    std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override;
     void silenceTones() override;
 
     bool fullScreen() const;
-    bool hasSound() const;
-    // The colour the window shows for page pixel (x, y) of the last frame; nothing when the
-    // renderer cannot read it back.
+    // Whether tones sound; the device is looked for the first time this is asked, if the program
+    // has not waited or sounded before.
+    bool hasSound();
+    // The colour the window shows for page pixel (x, y) of the last frame; nothing before the
+    // first.
     std::optional<graphics::Rgb> shownPixel(int x, int y);
 
   private:

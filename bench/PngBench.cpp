@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/Page.h"
+#include "graphics/PagePng.h"
+#include "graphics/Palette.h"
+#include "shot/PngWriter.h"
+#include "shot/ShotRun.h"
+
+namespace {
+
+// The page of an RC low-pass result screen, the render tool's most common picture.
+const graphics::Page& resultPage() {
+    static const shell::ShotResult run = shell::runShotScript(
+        "wait 30\nkey 1\nwait 30\nkey f\ntype 4.7\nkey Enter\ntype k\nkey Enter\ntype 100\n"
+        "key Enter\ntype n\nkey Enter\ntype 10\nkey Enter\nwait 20\nkey j\nwait 400\n");
+    return run.program->page;
+}
+
+void BM_PagePng(benchmark::State& state) {
+    const graphics::Page& page = resultPage();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> png = graphics::pagePng(page);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PagePng)->Unit(benchmark::kMillisecond);
+
+// One shot's picture as the render tool writes it, file included.
+void BM_WritePng(benchmark::State& state) {
+    const graphics::Page& page = resultPage();
+    const std::string path = "/tmp/bodelab_bench_page.png";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(graphics::writePng(page, path));
+    }
+}
+BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond);
+
+// The same picture the way it was written before: 24-bit RGB through libpng at its default
+// compression. For comparison only.
+void BM_WriteRgbPngAsBefore(benchmark::State& state) {
+    const graphics::Page& page = resultPage();
+    const std::string path = "/tmp/bodelab_bench_page_rgb.png";
+    std::vector<unsigned char> rgb(
+        static_cast<std::size_t>(graphics::PageWidth * graphics::PageHeight * 3));
+    for (auto _ : state) {
+        const auto& pixels = page.attributes();
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const graphics::Rgb c = graphics::shownColour(pixels[i], page.backgroundEga());
+            rgb[3 * i] = c.r;
+            rgb[3 * i + 1] = c.g;
+            rgb[3 * i + 2] = c.b;
+        }
+        benchmark::DoNotOptimize(
+            graphics::writeRgbPng(path, graphics::PageWidth, graphics::PageHeight, rgb.data()));
+    }
+}
+BENCHMARK(BM_WriteRgbPngAsBefore)->Unit(benchmark::kMillisecond);
+
+} // namespace
