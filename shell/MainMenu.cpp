@@ -120,10 +120,4 @@ state::MenuEntry resumeMainMenu(state::Program& p) {
     return runMenuPrompt(p);
 }
 
-void drawBottomBarTitle(state::Program& p) {
-    p.page.filledBox(1, 464, 553, 478, p.colour(state::slot::Background));
-    p.page.drawText(466, 222, p.colour(state::slot::MainText), Font, Mode,
-                    std::string("ein »Velmarquist").append(RegisteredSign).append("« -Programm"));
-}
-
 } // namespace shell

@@ -11,7 +11,4 @@ state::MenuEntry showMainMenu(state::Program& p);
 // the chosen section hands back, or Leave.
 state::MenuEntry resumeMainMenu(state::Program& p);
 
-// The maker line of the bottom bar, for screens that painted over it.
-void drawBottomBarTitle(state::Program& p);
-
 } // namespace shell

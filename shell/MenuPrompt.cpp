@@ -10,6 +10,7 @@
 #include "shell/ColourMenu.h"
 #include "shell/ExitConfirmation.h"
 #include "ui/BlinkCycle.h"
+#include "wien/WienSection.h"
 
 namespace shell {
 namespace {
@@ -49,7 +50,10 @@ state::MenuEntry runMenuPrompt(state::Program& p) {
     if (const auto kind = state::filterKindOf(choice)) {
         return results::runFilterSection(p, *kind);
     }
-    // 7: the Wien section is not there yet; 8 and 9 have no function but a fresh menu.
+    if (choice == 7) {
+        return wien::runWienSection(p);
+    }
+    // 8 and 9 have no function but a fresh menu.
     return state::MenuEntry::Full;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "explain/Explanation.h"
 #include "shell/InfoScreens.h"
 
 namespace shell {
@@ -19,16 +20,21 @@ struct MenuTrap {
     void (*handler)(state::Program&);
 };
 
-// Every trappable key, so no key keeps what a section left. F1 to F6 open the explanation
-// screens once they exist; until then they are swallowed, as are Up and Down. F7 to F10 and
-// Left/Right are the Wien section's keys: in the menu they are ordinary keys.
+// F1 to F6 explain the filter of the same menu number.
+template <state::FilterKind Kind>
+void explainFilter(state::Program& p) {
+    explain::showExplanation(p, Kind);
+}
+
+// Every trappable key, so no key keeps what a section left. Up and Down are swallowed. F7 to F10
+// and Left/Right are the Wien section's keys: in the menu they are ordinary keys.
 constexpr std::array<MenuTrap, platform::TrapKeyCount> MenuTrapTable = {{
-    {TrapKey::F1, Trap::On, doNothing},
-    {TrapKey::F2, Trap::On, doNothing},
-    {TrapKey::F3, Trap::On, doNothing},
-    {TrapKey::F4, Trap::On, doNothing},
-    {TrapKey::F5, Trap::On, doNothing},
-    {TrapKey::F6, Trap::On, doNothing},
+    {TrapKey::F1, Trap::On, explainFilter<state::FilterKind::RcLowPass>},
+    {TrapKey::F2, Trap::On, explainFilter<state::FilterKind::RcHighPass>},
+    {TrapKey::F3, Trap::On, explainFilter<state::FilterKind::RlLowPass>},
+    {TrapKey::F4, Trap::On, explainFilter<state::FilterKind::RlHighPass>},
+    {TrapKey::F5, Trap::On, explainFilter<state::FilterKind::LcLowPass>},
+    {TrapKey::F6, Trap::On, explainFilter<state::FilterKind::LcHighPass>},
     {TrapKey::F7, Trap::Off, doNothing},
     {TrapKey::F8, Trap::Off, doNothing},
     {TrapKey::F9, Trap::Off, doNothing},

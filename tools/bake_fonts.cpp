@@ -305,7 +305,10 @@ std::vector<PixelFontRecipe> recipes() {
          .lastCode = 225,
          .tightInkWidth = 0,
          .ranges = {{Capitals, 6, 8}},
-         .fixed = {{" ", 3}, {Digits, 6}, {"1", 4}, {"i.", 2}, {"-", 3}}},
+         // "ü", "q" and "O" without their right blank column: the last description line of the
+         // Wien screen ends clear of the voltage arrow beside it, while the degree signs that
+         // the lines above it place after their digits (no "ü", "q" or "O" before them) stay.
+         .fixed = {{" ", 3}, {Digits, 6}, {"1", 4}, {"i.", 2}, {"-", 3}, {"üq", 5}, {"O", 7}}},
     };
 }
 

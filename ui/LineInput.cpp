@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -160,6 +161,12 @@ std::string readLine(state::Program& p, int row, int col, bool questionMark) {
 
 float readNumber(state::Program& p, int row, int col, bool questionMark) {
     return graphics::leadingNumber(collectLine(p, row, col, questionMark));
+}
+
+std::string readDecimalLine(state::Program& p, int row, int col, bool questionMark) {
+    std::string line = collectLine(p, row, col, questionMark);
+    std::replace(line.begin(), line.end(), ',', '.');
+    return graphics::cp437ToUtf8(entryText(line));
 }
 
 } // namespace ui

@@ -13,5 +13,8 @@ namespace ui {
 std::string readLine(state::Program& p, int row, int col, bool questionMark);
 // The same line input; leadingNumber of the line, so an empty or non-numeric line gives 0.
 float readNumber(state::Program& p, int row, int col, bool questionMark);
+// The same line input for numbers typed the German way: every comma is taken as a decimal
+// point, then the text is cut as readLine cuts it. "5,6" gives "5.6", "1,5u" gives "1.5u".
+std::string readDecimalLine(state::Program& p, int row, int col, bool questionMark);
 
 } // namespace ui

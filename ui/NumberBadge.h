@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "state/Program.h"
@@ -26,7 +27,8 @@ struct NumberBadge {
 // The digit in `digitColour` (also left as the foreground), the square's outline in
 // `borderColour`, then a flood fill from each seed in `fillColour` bounded by the border colour.
 // A digit drawn in the border colour stops the fill, so it stays readable on the ground.
+// `outlineColour`, when given, draws the outline instead (the explanations name its slot apart).
 void drawNumberBadge(state::Program& p, const NumberBadge& badge, int digitColour, int borderColour,
-                     int fillColour);
+                     int fillColour, std::optional<int> outlineColour = std::nullopt);
 
 } // namespace ui

@@ -303,13 +303,14 @@ TEST(GridFont, BoxDrawingReachesTheCellEdges) {
     }
 }
 
-TEST(GridFont, MenuDigitsHoldTheFillInsideTheirCounters) {
-    // The main menu fills the counters of its number icons "4" and "6" from these cell points.
+TEST(GridFont, NumberBoxDigitsHoldTheFillInsideTheirCounters) {
+    // The main menu's number icons and the explanation badges fill the counters of "4" and "6"
+    // from these cell points.
     struct Seed {
         const char* digit;
         int x, y;
     };
-    for (const Seed& seed : {Seed{"4", 3, 6}, Seed{"6", 4, 8}}) {
+    for (const Seed& seed : {Seed{"4", 3, 6}, Seed{"6", 4, 8}, Seed{"4", 2, 6}, Seed{"6", 4, 10}}) {
         Page page;
         page.setColour(8);
         page.printAt(2, 2, seed.digit, LineEnd::No); // the cell at (8, 16)
@@ -471,9 +472,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer "
                 "Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste",
                 639},
-        FitCase{"printing_hints_table", 32, 0, 433, "<=  Velmarquist-Programm wird gestartet",
-                639}),
+        FitCase{"printing_hints_table", 32, 0, 433, "<=  Velmarquist-Programm wird gestartet", 639},
+        // Explanation screens: prose beside the sketch's axis labels, labels before their leader
+        // lines, the scales before the page's frame.
+        FitCase{"explain_rc_first_line", 35, 1, 25,
+                "Der RC-Hochpass ist ein frequenzabhängiger Spannungs-    ", 362},
+        FitCase{"explain_lc_first_line", 35, 1, 25,
+                "Der LC-Hochpass ist ein stark bedämpfter Reihenschwing-", 360},
+        FitCase{"explain_lc_formula_line", 35, 1, 5,
+                "det ganz, wenn Rv nach folgender Formel dimensioniert wird:", 354},
+        FitCase{"explain_lc_before_rv_arrow", 35, 1, 5,
+                "Bei richtiger Dimensionierung des Rv ist die Flankensteilheit", 355},
+        FitCase{"explain_rv_too_big_low_pass", 32, 1, 380, "Rv zu groß", 445},
+        FitCase{"explain_rv_too_small_high_pass", 32, 1, 380, "Rv zu klein", 444},
+        FitCase{"explain_rv_right_high_pass", 32, 1, 387, "Rv richtig", 444},
+        FitCase{"explain_phase_scale", 32, 1, 607, "+180°", 639},
+        FitCase{"explain_frequency_axis", 32, 1, 365,
+                "10         100          1k        10k  → f 100kHz", 639}),
     caseName<FitCase>);
+
+TEST(Font32, SquareRootHalfFillsTheGapOfTheF1Line) {
+    // "U2 noch         der Eingangsspannung ..." (font 35 from x = 5) leaves a gap for "1/√2"
+    // (font 32 at x = 57): it must clear both words, with room on either side.
+    const int nochEnd = 5 + runOf(35, 1, "U2 noch").rightmostInk;
+    const int derStart =
+        5 + runOf(35, 1, "U2 noch         ").advance + inkOf(fontNumbered(35), codeOf("d")).left;
+    const int fractionStart = 57 + inkOf(fontNumbered(32), codeOf("1")).left;
+    const int fractionEnd = 57 + runOf(32, 1, "1/√2").rightmostInk;
+    EXPECT_GE(fractionStart - nochEnd, 3);
+    EXPECT_GE(derStart - fractionEnd, 3);
+}
 
 TEST(Font31, CircledRSitsBetweenTheMakersNameAndTheGuillemet) {
     const BitmapFont& font = fontNumbered(31);

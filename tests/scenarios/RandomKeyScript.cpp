@@ -248,6 +248,48 @@ void colourMenu(Dice& dice, Script& s) {
     s.wait(20);
 }
 
+// The eleven section keys with now and then a typed entry of all five values, the usual and the
+// hard ones, with and without a unit letter.
+void wienSection(Dice& dice, Script& s) {
+    constexpr std::string_view SectionKeys[] = {"F1",  "F2", "F3",   "F4",   "F5",   "F6",
+                                                "F10", "Up", "Down", "Left", "Right"};
+    constexpr std::string_view UnitLetters[] = {"u", "n", "", "U", " "};
+    s.key("7");
+    s.wait(20);
+    for (std::size_t n = 3 + dice.below(40); n > 0; --n) {
+        const std::string_view key = dice.pick(Names(SectionKeys));
+        s.key(key);
+        if (key == "F10" && dice.percent(60)) {
+            for (int value = 0; value < 5; ++value) {
+                std::string text(number(dice));
+                if (value == 1 || value == 3) {
+                    text += dice.pick(Names(UnitLetters));
+                }
+                s.line(text);
+            }
+        }
+        s.wait(dice.below(8));
+    }
+    if (dice.percent(80)) {
+        s.key("Enter");
+        s.wait(20);
+        s.key("x");
+        s.wait(30);
+    }
+}
+
+void explanations(Dice& dice, Script& s) {
+    constexpr std::string_view Screens[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F11", "F12"};
+    constexpr std::string_view During[] = {"F1",  "F2", "F3",   "F4", "F5", "F6",    "F11",
+                                           "F12", "Up", "Down", "F7", "x",  "Enter", "1"};
+    s.key(dice.pick(Names(Screens)));
+    for (std::size_t n = dice.below(5); n > 0; --n) {
+        s.wait(dice.below(30));
+        s.key(dice.pick(Names(During)));
+    }
+    s.wait(20);
+}
+
 } // namespace
 
 const char* openingName(Opening o) {
@@ -264,6 +306,10 @@ const char* openingName(Opening o) {
         return "exit question";
     case Opening::ColourMenu:
         return "colour menu";
+    case Opening::WienSection:
+        return "Wien section";
+    case Opening::Explanations:
+        return "explanations";
     }
     return "?";
 }
@@ -292,6 +338,12 @@ void open(Opening o, Dice& dice, Script& s) {
     case Opening::ColourMenu:
         colourMenu(dice, s);
         return;
+    case Opening::WienSection:
+        wienSection(dice, s);
+        return;
+    case Opening::Explanations:
+        explanations(dice, s);
+        return;
     }
 }
 
@@ -313,8 +365,9 @@ RandomRun randomRun(std::uint32_t seed, int keyCount) {
     run.keys = s.keys();
     run.script = s.take();
     // A run passes some tens of thousands of check points, most of them in its waits.
-    constexpr std::string_view DrawingKeys[] = {"F1",   "F5", "F11", "F12",  "Up",
-                                                "Down", "x",  "0",   "Enter"};
+    constexpr std::string_view DrawingKeys[] = {"F1",   "F2",   "F3",  "F4",  "F5",
+                                                "F6",   "F10",  "F11", "F12", "Up",
+                                                "Down", "Left", "x",   "0",   "Enter"};
     for (std::size_t n = dice.below(12); n > 0; --n) {
         const auto checkPoint = static_cast<std::int64_t>(1 + dice.below(150'000));
         run.drawingPresses.push_back(

@@ -36,8 +36,10 @@ enum class Opening {
     LcDampingResistor, // LC with a tiny or huge damping resistor
     ExitQuestion,      // answered "n" (mostly)
     ColourMenu,
+    WienSection,  // section keys, typed values, then mostly out again
+    Explanations, // F1 to F6 over the menu, nested in each other and in F11 / F12
 };
-inline constexpr std::size_t OpeningCount = 6;
+inline constexpr std::size_t OpeningCount = 8;
 
 const char* openingName(Opening o);
 

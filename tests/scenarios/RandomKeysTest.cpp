@@ -59,6 +59,7 @@ class StepWatch {
     int starts() const { return starts_; }
     bool runaway() const { return runaway_; }
     int resultScreens() const { return resultScreens_; }
+    int wienScreens() const { return wienScreens_; }
     const std::vector<std::string>& badTexts() const { return badTexts_; }
 
   private:
@@ -66,6 +67,9 @@ class StepWatch {
         if (r.kind == graphics::TextRecord::Kind::Print && r.text == "f/Hz") {
             resultScreen_ = true;
             ++resultScreens_;
+        }
+        if (r.kind == graphics::TextRecord::Kind::Text && r.text == WienTitle) {
+            ++wienScreens_;
         }
         // A typed overflow may show as "%Inf" in a dialog; no value the result screen shows may
         // be infinite, and a NaN is never a value at all.
@@ -83,7 +87,11 @@ class StepWatch {
     std::size_t seen_ = 0;
     bool resultScreen_ = false;
     int resultScreens_ = 0;
+    int wienScreens_ = 0;
     std::vector<std::string> badTexts_;
+
+    static constexpr std::string_view WienTitle =
+        ">>>>                   Wien-Glied                   <<<<";
 };
 
 // Only whole schemes write the slots, so they hold one scheme's colours; slot 67 alone may stay
@@ -116,6 +124,7 @@ std::string keepScript(std::uint32_t seed, const std::string& script) {
 struct RunDepth {
     int starts = 0;
     int resultScreens = 0;
+    int wienScreens = 0;
 };
 
 RunDepth expectSaneRun(std::uint32_t seed) {
@@ -179,7 +188,10 @@ RunDepth expectSaneRun(std::uint32_t seed) {
         partsBefore) {
         std::cerr << "script of seed " << seed << ": " << keepScript(seed, run.script) << '\n';
     }
-    return {watch.starts(), watch.resultScreens()};
+    if (run.opening == scenarios::Opening::WienSection) {
+        EXPECT_GT(watch.wienScreens(), 0) << "the opening reaches the Wien section";
+    }
+    return {watch.starts(), watch.resultScreens(), watch.wienScreens()};
 }
 
 class RandomKeys : public testing::TestWithParam<std::uint32_t> {};
@@ -224,9 +236,10 @@ TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
         const RunDepth depth = expectSaneRun(from + i);
         total.starts += depth.starts;
         total.resultScreens += depth.resultScreens;
+        total.wienScreens += depth.wienScreens;
     }
     std::cerr << "program starts " << total.starts << ", result screens " << total.resultScreens
-              << '\n';
+              << ", Wien screens " << total.wienScreens << '\n';
 }
 
 } // namespace

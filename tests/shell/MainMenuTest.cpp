@@ -7,6 +7,7 @@
 #include "shell/ColourSchemes.h"
 #include "shell/MainMenu.h"
 #include "tests/shell/ShellScenario.h"
+#include "ui/BottomBarTitle.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ TEST_P(RedrawKeys, RedrawTheWholeMenuAndChangeNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatch, RedrawKeys,
-                         testing::Values(KeyCase{"Eight", "8"}, KeyCase{"Nine", "9"},
-                                         KeyCase{"WienNotThereYet", "7"}),
+                         testing::Values(KeyCase{"Eight", "8"}, KeyCase{"Nine", "9"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 struct SwallowCase {
@@ -145,7 +145,10 @@ TEST_P(UpAndDown, AreSwallowed) {
 
 INSTANTIATE_TEST_SUITE_P(Traps, UpAndDown,
                          testing::Values(SwallowCase{"AtStart", ""},
-                                         SwallowCase{"AfterTheWienChoice", "key 7\n"}),
+                                         // in, one pass, out, and back in the menu
+                                         SwallowCase{"AfterTheWienSection",
+                                                     "key 7\nwait 20\nkey Enter\nwait 20\n"
+                                                     "key Enter\n"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MainMenu, KeyTypedWhileTheQuestionMarkShowsIsActedOnAfterTheInvertedOne) {
@@ -193,7 +196,9 @@ TEST(MainMenu, InformationScreenOpenedWhileTheMenuDrawsRunsAtOnceAndTheMenuIsFin
 
 TEST(MainMenu, F1WhileTheMenuDrawsIsTakenByItsTrapAndNeverReachesThePrompt) {
     const std::int64_t late = checkPointsToFirstPrompt() - 8;
-    const auto run = runProgram("wait 30\nshot after\n", {{late, platform::key::function(1)}});
+    const auto run = runProgram("wait 30\nshot during\nkey a\nwait 30\nshot after\n",
+                                {{late, platform::key::function(1)}});
+    EXPECT_TRUE(hasLine(shotNamed(run, "during"), R"(print 23 2 9 "1")")) << "its explanation";
     const shell::Shot& after = shotNamed(run, "after");
     EXPECT_TRUE(hasLine(after, R"(print 17 79 9 "6")"));
     EXPECT_FALSE(hasLine(after, ZeroChoice));
@@ -211,7 +216,7 @@ TEST(MainMenu, BottomBarTitleRepaintsTheMakerLineForScreensThatPaintedOverIt) {
     options.program = [](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
-        shell::drawBottomBarTitle(p);
+        ui::drawBottomBarTitle(p);
     };
     const auto run = shell::runShotScript("shot bar\n", std::move(options));
     const shell::Shot& bar = shotNamed(run, "bar");
