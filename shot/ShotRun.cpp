@@ -128,6 +128,9 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         if (options.keepShots) {
             result.shots.push_back(capture(program, textLog, name, tick));
         }
+        if (options.atShot) {
+            options.atShot(name);
+        }
         if (options.outDir) {
             const auto png = *options.outDir / (name + ".png");
             const auto txt = *options.outDir / (name + ".txt");

@@ -29,6 +29,8 @@ struct ShotOptions {
     std::vector<CheckPointPress> checkPointPresses;
     // What runs; the whole program when empty. Tests pass a small program of their own.
     std::function<void(state::Program&)> program;
+    // Called as each shot is taken, with its name: a test keeps what it watches beside the page.
+    std::function<void(const std::string&)> atShot;
     // Whether ShotResult::shots keeps every shot (tests look at them); the render tool only writes
     // the files, so a script of thousands of shots does not hold them all.
     bool keepShots = true;

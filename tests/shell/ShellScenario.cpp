@@ -2,13 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+
+#include "shell/Startup.h"
+#include "tests/TextHistory.h"
 
 namespace shelltest {
 
-shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPointPress> presses) {
+shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPointPress> presses,
+                             TextHistories* histories) {
     shell::ShotOptions options;
     options.checkPointPresses = std::move(presses);
+    std::unique_ptr<tests::TextHistory> history;
+    if (histories != nullptr) {
+        options.program = [&history](state::Program& p) {
+            history = std::make_unique<tests::TextHistory>(p.page);
+            shell::runBodelab(p);
+        };
+        options.atShot = [&history, histories](const std::string& name) {
+            (*histories)[name] = history ? history->records() : std::vector<graphics::TextRecord>{};
+        };
+    }
     shell::ShotResult result = shell::runShotScript(script, std::move(options));
     EXPECT_EQ(result.exitStatus, 0) << result.message;
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,15 @@
 
 namespace shelltest {
 
-// The whole program on the headless backend with a key script.
+// Every text operation since the page was last cleared, repeats included, as each shot found
+// it: for tests that count redraws, which the shots' text logs (what the page shows) cannot.
+using TextHistories = std::map<std::string, std::vector<graphics::TextRecord>, std::less<>>;
+
+// The whole program on the headless backend with a key script; with `histories`, the text
+// history at each shot goes there.
 shell::ShotResult runProgram(std::string_view script,
-                             std::vector<shell::CheckPointPress> presses = {});
+                             std::vector<shell::CheckPointPress> presses = {},
+                             TextHistories* histories = nullptr);
 
 // The shot of that name; a test failure (and an empty shot) when the script took none.
 const shell::Shot& shotNamed(const shell::ShotResult& run, std::string_view name);
