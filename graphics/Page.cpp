@@ -348,18 +348,25 @@ void Page::newLine() {
 }
 
 void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, int colour) {
-    const BitmapFont& font = gridFont();
+    // A cell of the grid lies inside the page: its rows are written directly. (A prompt that
+    // blinks for a day of virtual time draws its cell millions of times.)
+    const auto& glyph = gridFont().rows[code];
     const int x0 = 8 * (column - 1);
     const int y0 = 16 * (row - 1);
+    const auto ink = static_cast<std::uint8_t>(low4(colour));
     for (int gy = 0; gy < 16; ++gy) {
+        const unsigned bits = glyph[static_cast<std::size_t>(gy)];
+        std::uint8_t* line = pixels_.data() + static_cast<std::size_t>((y0 + gy) * PageWidth + x0);
         for (int gx = 0; gx < 8; ++gx) {
-            if (font.pixel(code, gx, gy)) {
-                plot(x0 + gx, y0 + gy, colour);
+            if (((bits >> static_cast<unsigned>(15 - gx)) & 1U) != 0U) {
+                line[gx] = ink;
             } else if (opaque) {
-                plot(x0 + gx, y0 + gy, 0);
+                line[gx] = 0;
             }
         }
     }
+    changed_.add(x0, y0);
+    changed_.add(x0 + 7, y0 + 15);
 }
 
 void Page::putCp437(unsigned char code) {
