@@ -179,10 +179,14 @@ void Page::filledBox(double x1, double y1, double x2, double y2, std::optional<i
         const int right = std::min(std::max(e->x1, e->x2), PageWidth - 1);
         const int top = std::max(std::min(e->y1, e->y2), 0);
         const int bottom = std::min(std::max(e->y1, e->y2), PageHeight - 1);
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                plot(x, y, c);
+        // Clipped once, filled a row at a time.
+        if (left <= right && top <= bottom) {
+            for (int y = top; y <= bottom; ++y) {
+                std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * PageWidth);
+                std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(low4(c)));
             }
+            changed_.add(left, top);
+            changed_.add(right, bottom);
         }
         pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
@@ -324,13 +328,16 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
             }
         }
     }
+    // Everything visited lies on the page, inside the box the traversal reached.
     for (int py = minY; py <= maxY; ++py) {
         for (int px = minX; px <= maxX; ++px) {
             if (visited[index(px, py)]) {
-                plot(px, py, fillColour);
+                pixels_[index(px, py)] = static_cast<std::uint8_t>(fillColour);
             }
         }
     }
+    changed_.add(minX, minY);
+    changed_.add(maxX, maxY);
     endStep();
 }
 
@@ -444,9 +451,11 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
             if (code > f->lastCode) {
                 continue;
             }
+            const auto& glyph = f->rows[code];
             for (int gy = 0; gy < f->height; ++gy) {
-                for (int gx = 0; gx < 16; ++gx) {
-                    if (f->pixel(code, gx, gy)) {
+                const unsigned bits = glyph[static_cast<std::size_t>(gy)];
+                for (int gx = 0; bits != 0U && gx < 16; ++gx) {
+                    if (((bits >> static_cast<unsigned>(15 - gx)) & 1U) != 0U) {
                         plot(static_cast<int>(penX) + gx, *py + gy, low4(colour));
                     }
                 }

@@ -22,7 +22,7 @@ check explain results wien shell shot app
 check wien results explain shell shot app
 check shell shot app
 if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]SDL' . \
-    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
+    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release --exclude-dir=build-fuzz \
     --exclude-dir=.git | grep -v -E '^\./(platform/sdl|tests)/'; then
     echo "layers: SDL is included outside platform/sdl/" >&2
     status=1

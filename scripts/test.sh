@@ -19,4 +19,6 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 # The window program on a virtual display, in both builds.
 scripts/window-check.sh build/bodelab
 scripts/window-check.sh build-sanitize/bodelab
+# The fuzz targets, briefly (Clang only).
+scripts/fuzz.sh
 echo "bodelab: all tests passed in both builds"

@@ -11,6 +11,9 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void drawFigure(state::Program& p, const Placed& figure) {
     graphics::Page& page = p.page;
