@@ -8,6 +8,8 @@ namespace filters {
 void confirmValues(state::Program& p) {
     p.page.drawText(466, 10, p.colour(state::slot::ConfirmQuestion), 31, 1, "Recht so j/n");
     if (waitKeyBlinking(p, DialogPrompt::Confirm) == "n") {
+        // The menu that resumes keeps its bottom bar: the question must not stay in it.
+        p.page.filledBox(1, 464, 190, 478, p.colour(state::slot::BottomBar));
         throw state::Abandon{};
     }
 }

@@ -49,6 +49,71 @@ ScanPoint evaluate(const state::FilterValues& v, float f, float pi, Output out) 
     return p;
 }
 
+bool aboveUg(float U, int ugMillivolts) {
+    return wholeMillivolts(U * 1000.0F) > ugMillivolts;
+}
+
+void store(state::FilterValues& v, float f, const ScanPoint& p, Output out) {
+    v.f = f;
+    v.XL = p.XL;
+    v.negXc = p.negXc;
+    v.Z = p.Z;
+    v.I = p.I;
+    (out == Output::AcrossC ? v.UCscan : v.ULscan) = p.U;
+    v.fg = f;
+}
+
+// Where the crossing lies when the scan stopped: a frequency it reached, or beyond the last one
+// in the direction it went.
+state::CutoffPlace placeOf(const ScanResult& r, float fg, bool upwards) {
+    if (r.stop != ScanStop::Reached) {
+        return upwards ? state::CutoffPlace::AboveDiagram : state::CutoffPlace::BelowDiagram;
+    }
+    if (fg < DiagramLowHz) {
+        return state::CutoffPlace::BelowDiagram;
+    }
+    if (fg > DiagramHighHz) {
+        return state::CutoffPlace::AboveDiagram;
+    }
+    return state::CutoffPlace::InDiagram;
+}
+
+// From the first frequency, which is already at or below Ug, back towards the pass band while
+// the output stays there; fg is the last such frequency. This side of an over-damped curve can
+// be so flat that half a millivolt spans several steps, so the voltages are compared unrounded.
+void scanBack(state::FilterValues& v, float pi, Output out, ScanResult& result) {
+    const bool upwards = out == Output::AcrossL;
+    result.backwards = true;
+    float f = v.f;
+    for (;;) {
+        if (result.steps >= MaxScanSteps) {
+            result.stop = ScanStop::StepLimit;
+            return;
+        }
+        const float next = upwards ? f + v.fStep : f - v.fStep;
+        if (upwards ? next > DiagramHighHz : next < DiagramLowHz) {
+            result.stop = ScanStop::DiagramEdge;
+            return;
+        }
+        if (!positiveFinite(next) || next == f) {
+            result.stop = ScanStop::FrequencyNotUsable;
+            return;
+        }
+        const ScanPoint p = evaluate(v, next, pi, out);
+        ++result.steps;
+        if (!p.finite()) {
+            result.stop = ScanStop::VoltageNotFinite;
+            return;
+        }
+        if (p.U * 1000.0F > v.UgMilli) {
+            result.stop = ScanStop::Reached;
+            return;
+        }
+        f = next;
+        store(v, f, p, out);
+    }
+}
+
 ScanResult scan(state::FilterValues& v, float pi, Output out) {
     const bool upwards = out == Output::AcrossC;
     float& U = upwards ? v.UCscan : v.ULscan;
@@ -62,39 +127,42 @@ ScanResult scan(state::FilterValues& v, float pi, Output out) {
         v.f = f;
         v.fg = f;
     }
+    const auto finish = [&](bool searchedUpwards) {
+        result.place = placeOf(result, v.fg, searchedUpwards);
+        v.fgPlace = result.place;
+        return result;
+    };
     if (!std::isfinite(U) || !std::isfinite(v.UgMilli)) {
         result.stop = ScanStop::VoltageNotFinite;
-        return result;
+        return finish(upwards);
     }
     const int ugMillivolts = wholeMillivolts(v.UgMilli);
 
-    while (wholeMillivolts(U * 1000.0F) > ugMillivolts) {
+    while (aboveUg(U, ugMillivolts)) {
         if (result.steps >= MaxScanSteps) {
             result.stop = ScanStop::StepLimit;
-            return result;
+            return finish(upwards);
         }
         const float next = upwards ? f + v.fStep : f - v.fStep;
         if (!positiveFinite(next) || next == f) {
             result.stop = ScanStop::FrequencyNotUsable;
-            return result;
+            return finish(upwards);
         }
         const ScanPoint p = evaluate(v, next, pi, out);
         ++result.steps;
         if (!p.finite()) {
             result.stop = ScanStop::VoltageNotFinite;
-            return result;
+            return finish(upwards);
         }
         f = next;
-        v.f = f;
-        v.XL = p.XL;
-        v.negXc = p.negXc;
-        v.Z = p.Z;
-        v.I = p.I;
-        U = p.U;
-        v.fg = f;
+        store(v, f, p, out);
     }
     result.stop = ScanStop::Reached;
-    return result;
+    if (result.steps == 1) {
+        scanBack(v, pi, out, result);
+        return finish(!upwards);
+    }
+    return finish(upwards);
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "filters/CutoffScan.h"
+#include "filters/LimitMessage.h"
 #include "filters/ValueEntry.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
@@ -38,11 +40,42 @@ void setSlotColour(state::Program& p, int slotNumber) {
     p.page.setColour(p.colour(slotNumber));
 }
 
+// The fields of the ideal Rv in ohms, and of the same width in kilohms and megohms for a value
+// whose ohms have too many digits.
+using IdealFormats = std::array<std::string_view, 3>;
+constexpr IdealFormats IdealField = {"#####.#Ω", "###.##kΩ", "###.##MΩ"};
+constexpr IdealFormats IdealGap = {"#####Ω", "####kΩ", "####MΩ"}; // in the explanation
+
+std::optional<std::string> idealText(float rvIdeal, const IdealFormats& formats) {
+    constexpr std::array<float, 3> Divisors = {1.0F, 1000.0F, 1000000.0F};
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        const float shown = rvIdeal / Divisors[i];
+        if (graphics::fitsField(formats[i], shown)) {
+            return formatUsing(formats[i], shown);
+        }
+    }
+    return std::nullopt;
+}
+
+// fres beyond the diagram's 100 kHz has no room in its field, an ideal Rv beyond 999 MΩ none in
+// its own: the dialog says so and ends, as at the frequency limit of the other dialogs.
+void refuseUnshownResonance(state::Program& p) {
+    const state::FilterValues& v = p.filter;
+    if (!graphics::fitsField("##.##", v.fres / 1000.0F)) {
+        abandonWithPanelLimit(p, "fres zu groß -> Neue Eingabe !",
+                              "Programm nur bis 100kHz ausgelegt.");
+    }
+    if (!idealText(v.RvIdeal, IdealField) || !idealText(v.RvIdeal, IdealGap)) {
+        abandonWithPanelLimit(p, "Rv zu groß -> Neue Eingabe !",
+                              "Programm nur bis 999 MΩ ausgelegt.");
+    }
+}
+
 void showResonance(state::Program& p) {
     const state::FilterValues& v = p.filter;
     setSlotColour(p, slot::ResonanceMark); // 24
     p.page.printAt(18, 4, formatUsing("fres = ##.##kHz", v.fres / 1000.0F));
-    p.page.printAt(13, 51, formatUsing("#####.#Ω", v.RvIdeal));
+    p.page.printAt(13, 51, *idealText(v.RvIdeal, IdealField));
 }
 
 // Clears the Rv field and tells what the ideal value does (foreground still slot 24).
@@ -51,7 +84,7 @@ void explainIdealValue(state::Program& p) {
     for (std::size_t i = 0; i < Explanation.size(); ++i) {
         p.page.printAt(22 + static_cast<int>(i), 34, Explanation[i]);
     }
-    const std::string ideal = formatUsing("#####Ω", p.filter.RvIdeal);
+    const std::string ideal = *idealText(p.filter.RvIdeal, IdealGap);
     p.page.printAt(25, 43, ideal);
     p.page.printAt(26, 43, ideal);
 }
@@ -63,16 +96,16 @@ bool enterDampingResistor(state::Program& p) {
     state::ValueTexts& t = p.texts;
     setSlotColour(p, slot::Wires); // 25
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
-    t.rText = ui::readLine(p, 12, 10, false);
+    t.rText = ui::readDecimalLine(p, 12, 10, false);
     if (t.rText.empty()) {
         p.page.printAt(11, 2, MarkerRowBlanks);
         v.R = v.RvIdeal;
-        p.page.printAt(12, 10, formatUsing("#####.#Ω", v.RvIdeal));
+        p.page.printAt(12, 10, *idealText(v.RvIdeal, IdealField));
         t.rText = graphics::numberText(v.R);
         t.rPrefix.clear();
         return true;
     }
-    enterPrefixText(p, state::Dialog::LC, state::Quantity::R, 12);
+    enterPrefixText(p, state::Dialog::LC, state::Quantity::R, {RvRow, RvTableRow});
     convertQuantity(p, state::Dialog::LC, state::Quantity::R);
     v.rScale = graphics::leadingNumber("1" + t.rExp);
     p.page.printAt(11, 2, MarkerRowBlanks);
@@ -87,7 +120,7 @@ bool enterDampingResistor(state::Program& p) {
 // A refused Rv: the table row comes back over whatever was typed, and the entry starts again.
 void refuseDampingResistor(state::Program& p) {
     setSlotColour(p, slot::Wires); // 25
-    p.page.printAt(12, 2, "  Rv =         Ω   k = kΩ             ");
+    p.page.printAt(RvRow, 2, RvTableRow);
     setSlotColour(p, slot::ResonanceMark); // 24
 }
 
@@ -125,6 +158,7 @@ void chooseDampingResistor(state::Program& p, state::FilterKind kind) {
     if (!resonanceUsable(v)) {
         throw state::Abandon{};
     }
+    refuseUnshownResonance(p);
     showResonance(p);
     for (;;) {
         explainIdealValue(p);

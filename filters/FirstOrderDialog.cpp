@@ -64,10 +64,10 @@ void showResistanceBySize(state::Program& p) {
 // The quantities the mode does not compute are typed; the computed one is converted all the
 // same, so its exponent text follows its emptied (or, for fg, kept) prefix text.
 void takeValues(state::Program& p, const FirstOrderDialog& d, const Calculation& calc) {
-    const std::array<std::pair<state::Quantity, int>, 3> rows = {
-        {{state::Quantity::R, ResistanceRow},
-         {d.reactive, ReactiveRow},
-         {state::Quantity::fg, FrequencyRow}}};
+    const std::array<std::pair<state::Quantity, TableRow>, 3> rows = {
+        {{state::Quantity::R, {ResistanceRow, d.table[1]}},
+         {d.reactive, {ReactiveRow, d.table[2]}},
+         {state::Quantity::fg, {FrequencyRow, d.table[3]}}}};
     for (const auto& [q, row] : rows) {
         if (q == calc.computed) {
             convertQuantity(p, d.dialog, q);
@@ -98,8 +98,12 @@ void calculate(state::Program& p, const Calculation& calc) {
     }
     fieldsOf(p, calc.computed).value = *value;
     if (calc.computed == state::Quantity::fg) {
-        // The texts of a computed fg keep what was typed last.
-        p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", p.filter.fg / 1000.0F));
+        // The texts of a computed fg keep what was typed last. From 1000 kHz on the field would
+        // overflow; the limit refuses such a frequency anyway.
+        const float kHz = p.filter.fg / 1000.0F;
+        if (graphics::fitsField("###.###kHz", kHz)) {
+            p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", kHz));
+        }
         checkFrequencyLimit(p);
     } else {
         showComputed(p, calc.computed, rowOf(calc.computed));

@@ -39,11 +39,16 @@ void setSlotColour(state::Program& p, int slotNumber) {
     p.page.setColour(p.colour(slotNumber));
 }
 
+// Rows 12 to 19.
 constexpr std::array<std::string_view, 8> ValueTable = {
-    "  Rv =         Ω   k = kΩ             ", "                   ───>ideal: Rv = √2 * XL(Xc) =",
-    "  C  =         F   u = µF   n = nF   ",  "                   (ca. 1nF - 1µF)   ",
-    "  L  =         H   m = mH   u = µH   ",  "                   (ca. 1mH - 1H)    ",
-    "  fg =         Hz  (ca. 100Hz - 80kHz)", "  U1 =         V   ca. 5...15 Vss     ",
+    RvTableRow,
+    "                   ───>ideal: Rv = √2 * XL(Xc) =",
+    "  C  =         F   u = µF   n = nF   ",
+    "                   (ca. 1nF - 1µF)   ",
+    "  L  =         H   m = mH   u = µH   ",
+    "                   (ca. 1mH - 1H)    ",
+    "  fg =         Hz  (ca. 100Hz - 80kHz)",
+    "  U1 =         V   ca. 5...15 Vss     ",
 };
 
 constexpr std::array<std::string_view, 5> ModeHelp = {
@@ -86,7 +91,8 @@ std::string chooseMode(state::Program& p) {
 // One of C, L and fg: asked in its two modes, otherwise only converted.
 void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
     if (asked) {
-        enterQuantity(p, state::Dialog::LC, q, row, Redisplay::None);
+        const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
+        enterQuantity(p, state::Dialog::LC, q, tableRow, Redisplay::None);
         usableOrAbandon(fieldsOf(p, q).value);
     } else {
         convertQuantity(p, state::Dialog::LC, q);
@@ -155,9 +161,24 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
                kind == state::FilterKind::LcHighPass ? "U2 = UL = I∙XL =" : "U2 = Uc = I∙Xc =");
 }
 
+// "fg = ##.##kHz", or where the scan found no -3 dB frequency inside the diagram, on which side.
+std::string cutoffText(const state::FilterValues& v) {
+    switch (v.fgPlace) {
+    case state::CutoffPlace::BelowDiagram:
+        return "fg < 10 Hz   ";
+    case state::CutoffPlace::AboveDiagram:
+        return "fg > 100 kHz ";
+    case state::CutoffPlace::InDiagram:
+        break;
+    }
+    // 99.995 kHz and more round to 100.00, one digit wider than the field.
+    const float kHz = v.fg / 1000.0F;
+    return formatUsing(graphics::fitsField("##.##", kHz) ? "fg = ##.##kHz" : "fg =###.##kHz", kHz);
+}
+
 void showResults(state::Program& p) {
     const state::FilterValues& v = p.filter;
-    p.page.printAt(18, 45, formatUsing("fg = ##.##kHz", v.fg / 1000.0F));
+    p.page.printAt(18, 45, cutoffText(v));
     p.page.printAt(18, 62, "Ug =    ");
     p.page.printAt(18, 67, formatUsing("##.##V", v.Ug));
     p.page.printAt(19, 60, "Ures =  ");

@@ -1,6 +1,9 @@
 #include "filters/PrefixTables.h"
 
 #include <array>
+#include <span>
+
+#include "graphics/NumberFormat.h"
 
 namespace filters {
 
@@ -16,10 +19,12 @@ struct Accepted {
 };
 
 // An empty C or L prefix abandons while it is typed; the empty L row serves the computed L,
-// whose prefix the dialog has emptied, and gives it "E0" like R.
-constexpr std::array<Accepted, 12> Table = {{
+// whose prefix the dialog has emptied, and gives it "E0" like R. An upper-case K can only mean
+// kilo, and is kept as the "k" it stands for.
+constexpr std::array<Accepted, 14> Table = {{
     {state::Quantity::R, InAll, "", {"E0", ""}},
     {state::Quantity::R, InAll, "k", {"E3", "k"}},
+    {state::Quantity::R, InAll, "K", {"E3", "k"}},
     {state::Quantity::R, InAll, "M", {"E6", "M"}},
     {state::Quantity::C, InRc | InLc, "u", {"E-6", "µ"}},
     {state::Quantity::C, InRc | InLc, "n", {"E-9", "n"}},
@@ -30,6 +35,7 @@ constexpr std::array<Accepted, 12> Table = {{
     {state::Quantity::L, InRl | InLc, "m", {"E-3", "m"}},
     {state::Quantity::fg, InAll, "", {"E0", ""}},
     {state::Quantity::fg, InAll, "k", {"E3", "k"}},
+    {state::Quantity::fg, InAll, "K", {"E3", "k"}},
 }};
 
 unsigned bitOf(state::Dialog d) {
@@ -82,6 +88,38 @@ ComputedPrefix choose(const std::array<SizeRow, N>& rows, float value) {
     return chosen;
 }
 
+// Every prefix a computed value can be shown with, smallest divisor first.
+constexpr std::array<ComputedPrefix, 3> CLadder = {{
+    {0.000000000001F, "p"},
+    {0.000000001F, "n"},
+    {0.000001F, "µ"},
+}};
+constexpr std::array<ComputedPrefix, 3> RLadder = {{
+    {1.0F, ""},
+    {1000.0F, "k"},
+    {1000000.0F, "M"},
+}};
+constexpr std::array<ComputedPrefix, 4> LLadder = {{
+    {0.000000001F, "n"},
+    {0.000001F, "µ"},
+    {0.001F, "m"},
+    {1.0F, ""},
+}};
+
+std::span<const ComputedPrefix> ladderOf(state::Quantity q) {
+    switch (q) {
+    case state::Quantity::C:
+        return CLadder;
+    case state::Quantity::R:
+        return RLadder;
+    case state::Quantity::L:
+        return LLadder;
+    case state::Quantity::fg:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<PrefixRow> prefixRow(state::Dialog d, state::Quantity q, std::string_view entry) {
@@ -105,6 +143,19 @@ ComputedPrefix computedPrefix(state::Quantity q, float value) {
         break;
     }
     return {};
+}
+
+std::optional<ComputedPrefix> fittingPrefix(state::Quantity q, float value,
+                                            std::string_view format) {
+    const ComputedPrefix bySize = computedPrefix(q, value);
+    bool reached = false;
+    for (const ComputedPrefix& step : ladderOf(q)) {
+        reached = reached || step.divisor == bySize.divisor;
+        if (reached && graphics::fitsField(format, static_cast<double>(value / step.divisor))) {
+            return step;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace filters

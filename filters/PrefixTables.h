@@ -23,4 +23,10 @@ struct ComputedPrefix {
 };
 ComputedPrefix computedPrefix(state::Quantity q, float value);
 
+// The prefix chosen by size when the number over its divisor fits `format`, otherwise the next
+// larger prefix of the quantity that lets it fit (M for megohms); nothing when even the largest
+// leaves the number too wide, or it is no number at all.
+std::optional<ComputedPrefix> fittingPrefix(state::Quantity q, float value,
+                                            std::string_view format);
+
 } // namespace filters

@@ -1,9 +1,13 @@
 #include "filters/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "filters/LimitMessage.h"
 #include "filters/PrefixTables.h"
+#include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
@@ -40,6 +44,33 @@ Marker numberMarker(state::Dialog d, state::Quantity q) {
 
 void writeMarker(state::Program& p, int row, Marker m) {
     p.page.printAt(row, 2, markerText(m));
+}
+
+// A computed value too large for its field even with the largest prefix (or no number at all)
+// is not shown cut: the dialog says how far it goes and ends.
+[[noreturn]] void refuseComputed(state::Program& p, state::Quantity q) {
+    const char* name = q == state::Quantity::C ? "C" : q == state::Quantity::L ? "L" : "R";
+    const char* largest = q == state::Quantity::C   ? "999 µF"
+                          : q == state::Quantity::L ? "999 H"
+                                                    : "999 MΩ";
+    abandonWithPanelLimit(p, std::string(name) + " zu groß -> Neue Eingabe !",
+                          std::string("Programm nur bis ") + largest + " ausgelegt.");
+}
+
+constexpr int PrefixColumn = 16;
+
+// The table row's text from the prefix column on, over at least the columns an entry covered, in
+// the colour the dialogs write their tables in; the entries' colour stays.
+void restoreTableRow(state::Program& p, TableRow row, int echoColumns) {
+    std::string codes = graphics::cp437OrThrow(row.text);
+    codes.erase(0, std::min<std::size_t>(codes.size(), PrefixColumn - 2));
+    if (codes.size() < static_cast<std::size_t>(echoColumns)) {
+        codes.resize(static_cast<std::size_t>(echoColumns), ' ');
+    }
+    const int entryColour = p.page.foreground();
+    p.page.setColour(p.colour(state::slot::Wires));
+    p.page.printAt(row.row, PrefixColumn, graphics::cp437ToUtf8(codes), graphics::LineEnd::No);
+    p.page.setColour(entryColour);
 }
 
 } // namespace
@@ -81,20 +112,28 @@ std::string_view markerText(Marker m) {
 
 void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
-    std::string text = ui::readLine(p, row, numberColumn(d) - 2, true);
+    std::string text = ui::readDecimalLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
         throw state::Abandon{};
     }
     fieldsOf(p, q).number = std::move(text);
 }
 
-void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
-    writeMarker(p, markerRow(d, row), Marker::Unit);
-    std::string text = ui::readLine(p, row, 16, false);
-    if (text.empty() && (q == state::Quantity::C || q == state::Quantity::L)) {
-        throw state::Abandon{};
+void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, TableRow row) {
+    for (;;) {
+        writeMarker(p, markerRow(d, row.row), Marker::Unit);
+        const ui::LineEntry typed = ui::readLineEntry(p, row.row, PrefixColumn, false);
+        // Blanks after the letter are invisible on the screen; they do not make it another one.
+        std::string text = typed.text.substr(0, typed.text.find_last_not_of(' ') + 1);
+        if (text.empty() && (q == state::Quantity::C || q == state::Quantity::L)) {
+            throw state::Abandon{};
+        }
+        if (prefixRow(d, q, text)) {
+            fieldsOf(p, q).prefix = std::move(text);
+            return;
+        }
+        restoreTableRow(p, row, typed.echoColumns);
     }
-    fieldsOf(p, q).prefix = std::move(text);
 }
 
 void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
@@ -113,12 +152,13 @@ void redisplayEntered(state::Program& p, state::Quantity q, int row) {
                    graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
 }
 
-void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, int row, Redisplay r) {
-    enterNumberText(p, d, q, row);
+void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
+                   Redisplay r) {
+    enterNumberText(p, d, q, row.row);
     enterPrefixText(p, d, q, row);
     convertQuantity(p, d, q);
     if (r == Redisplay::Standard) {
-        redisplayEntered(p, q, row);
+        redisplayEntered(p, q, row.row);
     }
 }
 
@@ -129,28 +169,26 @@ void showComputed(state::Program& p, state::Quantity q, int row) {
 void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
                   int column) {
     const QuantityFields f = fieldsOf(p, q);
-    const ComputedPrefix chosen = computedPrefix(q, f.value);
-    const float shown = f.value / chosen.divisor;
-    // A computed C beyond about 3.4E32 F has no number of µF in single precision: the texts
-    // would keep an "Inf" for the result screen. The dialog ends as after an empty entry.
-    if (!std::isfinite(shown)) {
-        throw state::Abandon{};
+    const std::optional<ComputedPrefix> chosen = fittingPrefix(q, f.value, format);
+    if (!chosen) {
+        refuseComputed(p, q);
     }
+    const float shown = f.value / chosen->divisor;
     switch (q) {
     case state::Quantity::C:
-        p.filter.cScale = chosen.divisor;
+        p.filter.cScale = chosen->divisor;
         break;
     case state::Quantity::R:
-        p.filter.rScale = chosen.divisor;
+        p.filter.rScale = chosen->divisor;
         break;
     case state::Quantity::L:
-        p.filter.lScale = chosen.divisor;
+        p.filter.lScale = chosen->divisor;
         break;
     case state::Quantity::fg:
         break;
     }
     f.number = graphics::numberText(shown);
-    f.prefix = chosen.prefix;
+    f.prefix = chosen->prefix;
     p.page.printAt(row, column, graphics::formatUsing(format, shown));
     p.page.printAt(row, 16, f.prefix);
 }

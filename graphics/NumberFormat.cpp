@@ -191,6 +191,11 @@ std::string formatUsing(std::string_view format, double value) {
     return text;
 }
 
+bool fitsField(std::string_view format, double value) {
+    const std::optional<Field> field = findField(format);
+    return !field || formatField(*field, value).front() != '%';
+}
+
 std::string numberText(float value) {
     if (!std::isfinite(value)) {
         return (value < 0 ? "" : " ") + nonFiniteText(value);

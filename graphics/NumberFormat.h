@@ -10,6 +10,8 @@ namespace graphics {
 // whose integer part needs more digits than the field has is written with a leading "%" and all
 // its integer digits, wider than the field.
 std::string formatUsing(std::string_view format, double value);
+// Whether formatUsing writes the value inside its field, rather than in the overflow form.
+bool fitsField(std::string_view format, double value);
 
 // The decimal text of a single as the program prints numbers, without the trailing blank:
 // " 1.591549", " .5", "-5"; exponent form beyond 7 digits before or after the point.

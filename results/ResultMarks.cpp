@@ -128,6 +128,21 @@ std::string summaryLine(state::FilterKind kind, const ValueTexts& texts, float U
     return line + graphics::numericPrintText(U1) + "V";
 }
 
+std::optional<OutsideText> cutoffOutsideText(state::FilterKind kind, state::CutoffPlace place) {
+    if (!state::isLcKind(kind)) {
+        return std::nullopt;
+    }
+    switch (place) {
+    case state::CutoffPlace::BelowDiagram:
+        return OutsideText{14, "fg < 10 Hz"};
+    case state::CutoffPlace::AboveDiagram:
+        return OutsideText{67, "fg > 100 kHz"};
+    case state::CutoffPlace::InDiagram:
+        break;
+    }
+    return std::nullopt;
+}
+
 int markLabelColumn(float markX) {
     // Three columns left of the one holding the mark, so the "=" stands over the mark.
     const float cell = markX / 640.0F * 80.0F;
@@ -156,12 +171,15 @@ void drawResultMarks(state::Program& p, state::FilterKind kind) {
     graphics::Page& page = p.page;
     state::FilterValues& v = p.filter;
 
-    const float fgX = frequencyToX(v.fg);
-    page.line(fgX, 17, fgX, 463, p.colour(slot::CutoffMark), Dashed);
     page.setColour(p.colour(slot::CutoffMark));
-    // An LC cut-off can lie far above 100 kHz, with more digits than column 67 leaves room for.
-    const FittedLine fgLabel = fitIntoRow(markLabelColumn(fgX), markLabel("fg =", v.fg));
-    page.printAt(30, fgLabel.column, fgLabel.text, graphics::LineEnd::No);
+    if (const auto outside = cutoffOutsideText(kind, v.fgPlace)) {
+        page.printAt(30, outside->column, outside->text, graphics::LineEnd::No);
+    } else {
+        const float fgX = frequencyToX(v.fg);
+        page.line(fgX, 17, fgX, 463, p.colour(slot::CutoffMark), Dashed);
+        const FittedLine fgLabel = fitIntoRow(markLabelColumn(fgX), markLabel("fg =", v.fg));
+        page.printAt(30, fgLabel.column, fgLabel.text, graphics::LineEnd::No);
+    }
 
     const float sqrt2 = std::sqrt(2.0F);
     const float ugPx = v.u1Px / sqrt2;

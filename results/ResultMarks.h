@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "state/FilterValues.h"
@@ -21,6 +22,15 @@ ResultPlacement resultPlacement(state::FilterKind kind, float fg);
 int summaryColumn(state::FilterKind kind);
 std::string summaryLine(state::FilterKind kind, const state::ValueTexts& texts, float U1);
 
+// An LC filter whose -3 dB frequency the scan found outside 10 Hz to 100 kHz gets no fg mark;
+// row 30 says on which side it lies instead: at the left after the version text, or at the
+// right where the label of a mark at 100 kHz would stand.
+struct OutsideText {
+    int column;
+    const char* text;
+};
+std::optional<OutsideText> cutoffOutsideText(state::FilterKind kind, state::CutoffPlace place);
+
 // The label cells of the marks, kept on the page: a column in [1, 67], where a label of up to six
 // digits ends inside its row, a row in [1, 29] so the Ug label's line end cannot push the page.
 int markLabelColumn(float markX);
@@ -29,8 +39,8 @@ int ugLabelRow(float ugPx);
 // Places and draws the schematic with its panel and prints the summary line (colour slot 25).
 void drawResultSummary(state::Program& p, state::FilterKind kind);
 
-// The fg mark and label, the Ug line and label (writes Ug), and for LC the fr mark, its label
-// and the version text.
+// The fg mark and label (or the text that stands for them), the Ug line and label (writes Ug),
+// and for LC the fr mark, its label and the version text.
 void drawResultMarks(state::Program& p, state::FilterKind kind);
 
 } // namespace results

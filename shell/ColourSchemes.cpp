@@ -5,9 +5,6 @@
 namespace shell {
 namespace {
 
-// A scheme that leaves a slot as it is (only slot 67, which the full-colour scheme alone sets).
-constexpr int Unchanged = -1;
-
 struct SchemeRow {
     int slotNumber;
     std::array<int, 5> value; // FullColour, WhiteBackground, BlackBackground, WhiteMono, BlackMono
@@ -37,7 +34,9 @@ constexpr std::array<SchemeRow, 36> Schemes = {{
     {state::slot::ConfirmQuestion, {14, 6, 14, 8, 15}},
     {state::slot::PhaseScaleText, {15, 8, 15, 8, 15}},
     {state::slot::LcPromptErase, {8, 8, 0, 8, 0}},
-    {state::slot::LcPrompt, {15, Unchanged, Unchanged, Unchanged, Unchanged}},
+    // The LC damping prompt blinks against slot 65 on the dialog panel; in the other schemes it
+    // takes the colour of the question it ends, which their panel never has.
+    {state::slot::LcPrompt, {15, 2, 10, 8, 15}},
     {state::slot::ExplainTitleOutline, {14, 14, 14, 8, 15}},
     {state::slot::ExplainTitleFill, {7, 14, 8, 15, 8}},
     {state::slot::ConfirmPrompt, {15, 8, 15, 8, 15}},
@@ -59,9 +58,7 @@ constexpr std::array<SchemeRow, 36> Schemes = {{
 void applyColourScheme(state::Program& p, ColourScheme scheme) {
     const auto column = static_cast<std::size_t>(scheme);
     for (const SchemeRow& row : Schemes) {
-        if (row.value.at(column) != Unchanged) {
-            p.colours[row.slotNumber] = row.value.at(column);
-        }
+        p.colours[row.slotNumber] = row.value.at(column);
     }
 }
 

@@ -38,6 +38,10 @@ constexpr std::optional<FilterKind> filterKindOf(int number) {
 enum class Dialog { RC, RL, LC };
 enum class Quantity { R, C, L, fg };
 
+// Where the LC dialog's -3 dB frequency lies against the result diagram's 10 Hz to 100 kHz: a
+// frequency outside it, or one the scan did not reach, gets no mark.
+enum class CutoffPlace { InDiagram, BelowDiagram, AboveDiagram };
+
 // The values a filter dialog settles and the result screen reads (single precision, base units).
 struct FilterValues {
     float R = 0, C = 0, L = 0;      // ohm, farad, henry (for LC, R is the damping resistor)
@@ -47,6 +51,7 @@ struct FilterValues {
     // The LC dialog's own working values.
     float XL = 0, RvIdeal = 0, fStep = 0, UgMilli = 0, I = 0, Ures = 0;
     float f = 0, negXc = 0, Z = 0, UCscan = 0, ULscan = 0;
+    CutoffPlace fgPlace = CutoffPlace::InDiagram; // written by the LC scans, read for LC only
 };
 
 // The user's view of the values: number, prefix, exponent and combined texts per quantity.

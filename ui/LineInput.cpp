@@ -153,20 +153,31 @@ std::string entryText(const std::string& line) {
     return std::string(rest.substr(0, rest.find(',')));
 }
 
+// German users write the decimal point as a comma.
+std::string withDecimalPoints(std::string line) {
+    std::replace(line.begin(), line.end(), ',', '.');
+    return line;
+}
+
 } // namespace
 
 std::string readLine(state::Program& p, int row, int col, bool questionMark) {
-    return graphics::cp437ToUtf8(entryText(collectLine(p, row, col, questionMark)));
+    return readLineEntry(p, row, col, questionMark).text;
+}
+
+LineEntry readLineEntry(state::Program& p, int row, int col, bool questionMark) {
+    const std::string line = collectLine(p, row, col, questionMark);
+    return {graphics::cp437ToUtf8(entryText(line)),
+            static_cast<int>(line.size()) + (questionMark ? 2 : 0)};
 }
 
 float readNumber(state::Program& p, int row, int col, bool questionMark) {
-    return graphics::leadingNumber(collectLine(p, row, col, questionMark));
+    return graphics::leadingNumber(withDecimalPoints(collectLine(p, row, col, questionMark)));
 }
 
 std::string readDecimalLine(state::Program& p, int row, int col, bool questionMark) {
-    std::string line = collectLine(p, row, col, questionMark);
-    std::replace(line.begin(), line.end(), ',', '.');
-    return graphics::cp437ToUtf8(entryText(line));
+    return graphics::cp437ToUtf8(
+        entryText(withDecimalPoints(collectLine(p, row, col, questionMark))));
 }
 
 } // namespace ui

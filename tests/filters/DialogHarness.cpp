@@ -42,6 +42,11 @@ Keys& Keys::wait(int ticks) {
     return *this;
 }
 
+Keys& Keys::then(const Keys& more) {
+    script_ += more.script_;
+    return *this;
+}
+
 Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step) {
     Outcome outcome;
     std::unique_ptr<tests::TextHistory> history;

@@ -24,6 +24,7 @@ class Keys {
     Keys& entry(std::string_view number, std::string_view prefix);
     Keys& shot(std::string_view name);
     Keys& wait(int ticks);
+    Keys& then(const Keys& more); // the keys of another script after these
     const std::string& script() const { return script_; }
 
   private:

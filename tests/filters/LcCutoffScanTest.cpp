@@ -133,17 +133,16 @@ double outputVolts(bool lowPass, double f, const state::FilterValues& v) {
     return std::abs((lowPass ? zC : zL) / z) * static_cast<double>(v.U1);
 }
 
-// The first frequency of the scan's grid at which the output has fallen to Ug.
-double expectedCutoff(bool lowPass, const state::FilterValues& v) {
-    const double step = lowPass ? v.fStep : -v.fStep;
-    double f = lowPass ? v.fres / 2.0 : 2.0 * v.fres;
-    for (int n = 1; n < 100000; ++n) {
-        f += step;
-        if (outputVolts(lowPass, f, v) <= v.Ug) {
-            return f;
-        }
+// The frequency at which the output crosses Ug, worked out by bisection in double precision: the
+// low-pass is above Ug below it, the high-pass above it.
+double crossing(bool lowPass, const state::FilterValues& v) {
+    double lo = std::log(1e-3), hi = std::log(1e9);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        const bool above = outputVolts(lowPass, std::exp(mid), v) > v.Ug;
+        (above == lowPass ? lo : hi) = mid;
     }
-    return NaN;
+    return std::exp(lo);
 }
 
 bool allFinite(const state::FilterValues& v) {
@@ -155,33 +154,62 @@ bool allFinite(const state::FilterValues& v) {
     return true;
 }
 
-TEST(LcCutoffScan, FindsTheFirstGridFrequencyAtUg) {
+TEST(LcCutoffScan, FindsTheGridFrequencyNextToWhereTheOutputCrossesUg) {
+    using state::CutoffPlace;
     struct Case {
         const char* name;
         bool lowPass;
         float rvFactor;
         double fgLo, fgHi; // where the cut-off of this damping lies
+        bool backwards;    // below Ug from the first frequency on
+        CutoffPlace place;
+        double C = 100e-9, L = 10e-3;
     };
+    const float twoKilohm = 2000.0F / 447.2136F;
     const Case cases[] = {
         // With the ideal Rv the cut-off is the resonance, within a step.
-        {"low-pass, ideal Rv", true, 1.0F, 5029, 5037},
-        {"high-pass, ideal Rv", false, 1.0F, 5029, 5037},
+        {"low-pass, ideal Rv", true, 1.0F, 5029, 5037, false, CutoffPlace::InDiagram},
+        {"high-pass, ideal Rv", false, 1.0F, 5029, 5037, false, CutoffPlace::InDiagram},
         // Q = 7.07: the peak (about 70.7 V) lies far above 32.767 V; the cut-off is beyond it.
-        {"low-pass, 0.1 x ideal", true, 0.1F, 7780, 7800},
-        {"high-pass, 0.1 x ideal", false, 0.1F, 3245, 3258},
-        // Over-damped: already below Ug at the first step.
-        {"low-pass, 2 kOhm", true, 2000.0F / 447.2136F, 2519, 2520},
-        {"high-pass, 2 kOhm", false, 2000.0F / 447.2136F, 10062, 10063},
+        {"low-pass, 0.1 x ideal", true, 0.1F, 7780, 7800, false, CutoffPlace::InDiagram},
+        {"high-pass, 0.1 x ideal", false, 0.1F, 3245, 3258, false, CutoffPlace::InDiagram},
+        // Rv = 1.5 x ideal: too large for the damping question, still above Ug at the first step.
+        {"low-pass, 1.5 x ideal", true, 1.5F, 2978, 2985, false, CutoffPlace::InDiagram},
+        // Over-damped: already below Ug at the first step; the crossing lies on the other side.
+        {"low-pass, 2 kOhm", true, twoKilohm, 816, 820, true, CutoffPlace::InDiagram},
+        {"high-pass, 2 kOhm", false, twoKilohm, 31030, 31036, true, CutoffPlace::InDiagram},
+        // Rv = 100 kOhm: almost an RC low-pass of 15.9 Hz, and its mirror at 1.6 MHz.
+        {"low-pass, 100 kOhm", true, 100000.0F / 447.2136F, 15.9, 19, true, CutoffPlace::InDiagram},
+        // Nothing crosses inside 10 Hz to 100 kHz.
+        {"low-pass, 1 MOhm", true, 1e6F / 447.2136F, 10, 13, true, CutoffPlace::BelowDiagram},
+        {"high-pass, 100 kOhm", false, 100000.0F / 447.2136F, 99997, 100000, true,
+         CutoffPlace::AboveDiagram},
+        // The resonance itself lies beyond the diagram.
+        {"low-pass, 159 kHz", true, 1.0F, 159000, 159300, false, CutoffPlace::AboveDiagram, 1e-9,
+         1e-3},
+        {"high-pass, 5 Hz", false, 1.0F, 4, 6, false, CutoffPlace::BelowDiagram, 1e-3, 1},
     };
     for (const Case& c : cases) {
-        state::FilterValues v = example(c.rvFactor);
+        state::FilterValues v;
+        v.C = static_cast<float>(c.C);
+        v.L = static_cast<float>(c.L);
+        computeResonance(v, state::PI);
+        v.fStep = scanStepHz(v.fres);
+        v.R = c.rvFactor * v.RvIdeal;
+        setNominalDrive(v, state::PI);
         const ScanResult r =
             c.lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
-        EXPECT_EQ(r.stop, ScanStop::Reached) << c.name;
-        EXPECT_NEAR(v.fg, expectedCutoff(c.lowPass, v), v.fStep) << c.name;
+        EXPECT_EQ(r.backwards, c.backwards) << c.name;
+        EXPECT_EQ(r.place, c.place) << c.name;
+        EXPECT_EQ(v.fgPlace, c.place) << c.name;
         EXPECT_GE(v.fg, c.fgLo) << c.name;
         EXPECT_LE(v.fg, c.fgHi) << c.name;
-        // The scan leaves the values of its last frequency behind.
+        if (r.stop == ScanStop::Reached) {
+            EXPECT_NEAR(v.fg, crossing(c.lowPass, v), v.fStep) << c.name;
+        } else {
+            EXPECT_EQ(r.stop, ScanStop::DiagramEdge) << c.name;
+        }
+        // The scan leaves the values of fg behind, a frequency at or below Ug.
         EXPECT_EQ(v.f, v.fg) << c.name;
         const float U = c.lowPass ? v.UCscan : v.ULscan;
         EXPECT_LE(U, v.Ug + 0.0005F) << c.name;
@@ -198,8 +226,9 @@ TEST(LcCutoffScan, EveryScanEndsWithUsableValues) {
     const Case cases[] = {
         {"C of 0", [](state::FilterValues& v) { v.C = 0; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
-        // An RC low-pass is left, and nothing at all across L.
-        {"L of 0", [](state::FilterValues& v) { v.L = 0; }, ScanStop::Reached, ScanStop::Reached},
+        // An RC low-pass is left, and nothing at all across L: the scan back finds no crossing.
+        {"L of 0", [](state::FilterValues& v) { v.L = 0; }, ScanStop::Reached,
+         ScanStop::DiagramEdge},
         {"infinite fres", [](state::FilterValues& v) { v.fres = Inf; },
          ScanStop::FrequencyNotUsable, ScanStop::FrequencyNotUsable},
         {"NaN fres", [](state::FilterValues& v) { v.fres = NaN; }, ScanStop::FrequencyNotUsable,

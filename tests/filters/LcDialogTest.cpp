@@ -162,9 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                .fg = Range{4990, 5010}},
         LcCase{.name = "Rv 2 k then n keeps it",
                .keys = withRv(Example, {"2", "Enter", "k", "Enter", "n"}),
-               .cells = {{12, 8, "     2.0k"}},
+               .cells = {{12, 8, "     2.0k"}, {18, 45, "fg =  0.82kHz"}},
                .R = Range{2000, 2000},
-               .fg = Range{2519, 2520}, // flat: below Ug at the first step
+               // Flat: below Ug at the first step, the crossing lies below it.
+               .fg = Range{816, 820},
                .questions = 1,
                .rText = "2",
                .rPrefix = "k",

@@ -61,7 +61,8 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
     const struct {
         const char* typed;
         float value;
-    } cases[] = {{" 2.5e3x", 2500}, {"abc", 0}, {"1,5", 1}, {"-12", -12}};
+    } cases[] = {{" 2.5e3x", 2500}, {"abc", 0},    {"1,5", 1.5F},   {"-12", -12},
+                 {"1.5", 1.5F},     {"7,5E1", 75}, {"1,5,3", 1.5F}, {",5", 0.5F}};
     for (const auto& c : cases) {
         float value = -1;
         const harness::Run run =
@@ -70,6 +71,24 @@ TEST(LineInput, NumbersAreTheLeadingNumberOfTheLine) {
             });
         ASSERT_TRUE(run.outcome.returned) << c.typed;
         EXPECT_FLOAT_EQ(value, c.value) << c.typed;
+    }
+}
+
+// A number typed as text takes its commas as decimal points; the rest is as for any text entry.
+TEST(LineInput, DecimalLinesTakeTheCommaAsThePoint) {
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {{"4,7", "4.7"},      {"4.7", "4.7"},     {"  1,5 ", "1.5 "},
+                 {"\"2,2\"x", "2.2"}, {"1,5,3", "1.5.3"}, {"abc", "abc"}};
+    for (const auto& c : cases) {
+        std::string text;
+        const harness::Run run =
+            harness::runOnDialogPage(Keys().type(c.typed).enter(), [&](state::Program& p) {
+                text = ui::readDecimalLine(p, 20, 10, true);
+            });
+        ASSERT_TRUE(run.outcome.returned) << c.typed;
+        EXPECT_EQ(text, c.text) << c.typed;
     }
 }
 

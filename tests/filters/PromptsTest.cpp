@@ -103,6 +103,37 @@ TEST(Confirmation, OnlyNAbandons) {
     }
 }
 
+// The menu resumes below its header after "n" and draws no bottom bar of its own, so the answer
+// must leave the bar as the menu had it; after any other key the result screen covers the page.
+TEST(Confirmation, AnswerNLeavesTheBottomBarAsTheMenuHadIt) {
+    const struct {
+        const char* key;
+        bool barAsBefore;
+    } cases[] = {{"n", true}, {"j", false}, {"x", false}};
+    for (const auto& c : cases) {
+        std::vector<int> before;
+        const harness::Run run =
+            harness::runOnDialogPage(Keys().key(c.key), [&](state::Program& p) {
+                p.page.filledBox(0, 463, 639, 479, p.colour(slot::BottomBar));
+                p.page.line(0, 463, 639, 463, p.colour(slot::MainText));
+                p.page.drawText(466, 220, p.colour(slot::MainText), 31, 1, "ein »Velmarquist");
+                for (int y = 463; y < 480; ++y) {
+                    for (int x = 0; x < 640; ++x) {
+                        before.push_back(p.page.attribute(x, y));
+                    }
+                }
+                confirmValues(p);
+            });
+        std::vector<int> after;
+        for (int y = 463; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                after.push_back(run.program().page.attribute(x, y));
+            }
+        }
+        EXPECT_EQ(after == before, c.barAsBefore) << c.key;
+    }
+}
+
 TEST(FrequencyLimit, PassesUpTo100kHzAndRefusesAboveWithTwoLines) {
     const struct {
         float fg;

@@ -132,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                std::nullopt,
                {{14, 8, "   10.0 u"}},
                Texts{"1", "k", "1E3", "10", "µ", "10E-6"}},
-        RcCase{"comma_drops_the_rest",
+        RcCase{"comma_is_the_decimal_point",
                rc("f").entry("1,5", "k").entry("100", "n").type("10").enter(),
                false,
-               1000,
+               1500,
                std::nullopt,
                std::nullopt,
                std::nullopt,
-               {{13, 8, "    1.0 k"}},
-               Texts{"1", "k", "1E3", "100", "n", "100E-9"}},
+               {{13, 8, "    1.5 k"}},
+               Texts{"1.5", "k", "1.5E3", "100", "n", "100E-9"}},
         RcCase{"exactly_100k_passes",
                rc("c").entry("1", "k").entry("100", "k").type("10").enter(),
                false,
@@ -238,9 +238,12 @@ class RcFormulas : public testing::TestWithParam<FormulaCase> {};
 
 TEST_P(RcFormulas, DrawTheCalculationAndOutputFormulasInSlot7) {
     const FormulaCase& c = GetParam();
-    const harness::Run run = harness::runOnDialogPage(
-        rc(c.mode).entry("1", "k").entry("1", c.mode == std::string("f") ? "n" : "k").type("1"),
-        [&c](state::Program& p) { runRcDialog(p, kindOf(c.kind)); });
+    const harness::Run run =
+        harness::runOnDialogPage(rc(c.mode)
+                                     .entry("1", c.mode == std::string("r") ? "n" : "k")
+                                     .entry("1", c.mode == std::string("f") ? "n" : "k")
+                                     .type("1"),
+                                 [&c](state::Program& p) { runRcDialog(p, kindOf(c.kind)); });
     const auto& log = run.log();
     const int slot7 = run.program().colour(7) & 15;
     for (const auto& [y, text] : {std::pair{348, c.calculation}, {390, c.u2}, {425, c.phi}}) {
@@ -261,31 +264,55 @@ INSTANTIATE_TEST_SUITE_P(
                                 "U2 = UR = U1∙─────────── = ", "                  Xc  "}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Exponent texts and the frequency texts live for the whole run.
+// Exponent texts and the frequency texts live for the whole run. A typed value takes its
+// exponent from its own prefix; a computed C keeps the exponent text of the last typed one.
 TEST(RcDialogSequence, CarriesExponentTextsFromOneDialogToTheNext) {
     const struct {
         const char* name;
         Keys keys;
-        float R;
+        const char* cExp;
         const char* rExp;
     } cases[] = {
-        {"upper_k_after_kilo",
-         rc("f").entry("1", "k").entry("100", "n").type("10").enter().key("f").entry("22", "K"),
-         22000, "E3"},
-        {"upper_k_at_program_start", rc("f").entry("22", "K"), 22, ""},
-        // The computed R of mode r was converted from an empty prefix.
-        {"upper_k_after_computed_r",
-         rc("r").entry("100", "n").entry("1", "k").type("10").enter().key("f").entry("22", "K"), 22,
-         "E0"},
+        {"computed_c_after_typed_nano",
+         rc("f")
+             .entry("1", "k")
+             .entry("100", "n")
+             .type("10")
+             .enter()
+             .key("c")
+             .entry("1", "k")
+             .entry("1", "k"),
+         "E-9", "E3"},
+        {"computed_c_after_typed_pico",
+         rc("f")
+             .entry("1", "M")
+             .entry("100", "p")
+             .type("10")
+             .enter()
+             .key("c")
+             .entry("1", "")
+             .entry("1", "k"),
+         "E-12", "E0"},
+        {"computed_r_after_typed_kilo",
+         rc("f")
+             .entry("1", "k")
+             .entry("100", "n")
+             .type("10")
+             .enter()
+             .key("r")
+             .entry("1", "u")
+             .entry("1", "k"),
+         "E-6", "E0"},
     };
     for (const auto& c : cases) {
-        const harness::Run run = harness::runOnDialogPage(c.keys, [](state::Program& p) {
-            runRcDialog(p, kindOf(1));
-            runRcDialog(p, kindOf(1));
-        });
-        EXPECT_FLOAT_EQ(run.program().filter.R, c.R) << c.name;
+        const harness::Run run =
+            harness::runOnDialogPage(Keys(c.keys).type("10").enter(), [](state::Program& p) {
+                runRcDialog(p, kindOf(1));
+                runRcDialog(p, kindOf(1));
+            });
+        ASSERT_TRUE(run.outcome.returned) << c.name;
+        EXPECT_EQ(run.program().texts.cExp, c.cExp) << c.name;
         EXPECT_EQ(run.program().texts.rExp, c.rExp) << c.name;
-        EXPECT_EQ(run.program().texts.rPrefix, "K") << c.name;
     }
 }
 

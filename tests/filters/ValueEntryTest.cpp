@@ -59,10 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "", "E-9", "n", "100E-9", 100E-9F},
                     ConversionCase{"c_10_micro_kept_as_mu", state::Dialog::RC, state::Quantity::C,
                                    "10", "u", "", "E-6", "µ", "10E-6", 10E-6F},
+                    // K can only mean kilo: what came before plays no part.
                     ConversionCase{"r_upper_k_after_kilo", state::Dialog::RC, state::Quantity::R,
-                                   "22", "K", "E3", "E3", "K", "22E3", 22000},
+                                   "22", "K", "E3", "E3", "k", "22E3", 22000},
                     ConversionCase{"r_upper_k_at_start", state::Dialog::RC, state::Quantity::R,
-                                   "22", "K", "", "", "K", "22", 22},
+                                   "22", "K", "", "E3", "k", "22E3", 22000},
+                    ConversionCase{"r_upper_k_after_e0", state::Dialog::LC, state::Quantity::R,
+                                   "22", "K", "E0", "E3", "k", "22E3", 22000},
+                    ConversionCase{"fg_upper_k", state::Dialog::RL, state::Quantity::fg, "1.5", "K",
+                                   "", "E3", "k", "1.5E3", 1500},
                     ConversionCase{"l_47_micro", state::Dialog::RL, state::Quantity::L, "47", "u",
                                    "", "E-6", "µ", "47E-6", 47E-6F},
                     // The quantity a mode computes is converted from its emptied texts.
@@ -105,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedCase{"c_4_7_pico", state::Quantity::C, 4.7E-12F, " 4.7", "p", "  4.700p "},
         ComputedCase{"l_0_5_micro", state::Quantity::L, 0.5E-6F, " .5", "µ", "  0.500µ "},
         ComputedCase{"l_0_5_nano", state::Quantity::L, 0.5E-9F, " .5", "n", "  0.500n "},
-        // Wider than the field: the overflow form, its last digit under the prefix.
-        ComputedCase{"r_2_2_mega", state::Quantity::R, 2.2E6F, " 2200", "k", "%2200.0k0"},
+        // Too wide for the field in kilohms: megohms instead.
+        ComputedCase{"r_2_2_mega", state::Quantity::R, 2.2E6F, " 2.2", "M", "  2.200M "},
         ComputedCase{"r_below_kilo_writes_no_prefix", state::Quantity::R, 628.3185F, " 628.3185",
                      "", "628.319  "}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graphics/Cp437.h"
@@ -318,6 +319,20 @@ TEST(GridFont, NumberBoxDigitsHoldTheFillInsideTheirCounters) {
         EXPECT_EQ(page.attribute(8 + seed.x, 16 + seed.y), 9) << seed.digit;
         EXPECT_EQ(page.attribute(8, 16), 0) << seed.digit << ": the fill leaked out";
     }
+}
+
+TEST(GridFont, ZeroIsOneOpenCounterUnlikeTheLetterO) {
+    // A slash or dot inside the zero splits its counter: a fill from the upper left then stops
+    // short of the lower right.
+    Page page;
+    page.setColour(8);
+    page.printAt(2, 2, "0", LineEnd::No); // the cell at (8, 16)
+    page.floodFill(8 + 2, 16 + 7, 9, 8);
+    for (const auto& [x, y] : {std::pair{5, 10}, std::pair{3, 5}, std::pair{4, 12}}) {
+        EXPECT_EQ(page.attribute(8 + x, 16 + y), 9) << "inside at " << x << "," << y;
+    }
+    EXPECT_EQ(page.attribute(8, 16), 0) << "the fill leaked out";
+    EXPECT_FALSE(sameGlyph(gridFont(), codeOf("0"), codeOf("O")));
 }
 
 TEST(Font31, TriangleSevenPointsLeftCentredOnRowThree) {

@@ -23,6 +23,9 @@ class FormatUsing : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatUsing, WritesTheField) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(formatUsing(c.format, c.value), c.expected) << c.format << " " << c.value;
+    // No format has a "%" of its own: it marks the overflow form.
+    EXPECT_EQ(fitsField(c.format, c.value), std::string(c.expected).find('%') == std::string::npos)
+        << c.format << " " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,7 +44,7 @@ constexpr std::string_view ModeKeys[] = {"f", "c", "r", "l", "j", "n",
                                          "F", "C", "R", "L", "J", "N"};
 constexpr std::string_view Digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::string_view NumberSigns[] = {".", ",", "-", "+", "E", "e", "D", "\""};
-constexpr std::string_view PrefixKeys[] = {"k", "M", "u", "n", "p", "m", "K"};
+constexpr std::string_view PrefixKeys[] = {"k", "M", "u", "n", "p", "m", "K", "N", "U"};
 constexpr std::string_view EnterKey[] = {"Enter"};
 constexpr std::string_view EditKeys[] = {"Backspace", "Escape"};
 constexpr std::string_view CursorKeys[] = {"Left", "Right", "Up", "Down", "Tab"};
@@ -146,9 +146,11 @@ void randomStep(Dice& dice, Script& s) {
 
 // --- Openings ---
 
-constexpr std::string_view UsualNumbers[] = {"1",   "4.7", "10",  "100", "22",
-                                             "330", "0.5", ".47", "1000"};
-constexpr std::string_view Prefixes[] = {"k", "M", "u", "n", "p", "m", "", "K", "x", "ä", "µ"};
+// German users type decimal commas; upper-case and unlisted prefixes are asked for again.
+constexpr std::string_view UsualNumbers[] = {"1",   "4.7", "10",   "100", "22",  "330",
+                                             "0.5", ".47", "1000", "4,7", "1,5", "0,47"};
+constexpr std::string_view Prefixes[] = {"k", "M", "u", "n", "p", "m", "",   "K",
+                                         "x", "ä", "µ", "N", "U", "P", "k ", "Ω"};
 constexpr std::string_view ConfirmKeys[] = {"j", "j", "j", "n", "x"};
 
 // Mostly a usual value, now and then one of the hard ones, seldom nothing (which abandons).
@@ -163,9 +165,14 @@ std::string_view number(Dice& dice) {
     return dice.pick(dice.pick(std::span<const Names>(Hard)));
 }
 
+// A refused prefix is asked for again: now and then a second one follows at once.
 void entry(Dice& dice, Script& s) {
+    constexpr std::string_view Listed[] = {"k", "n", "m", "u", ""};
     s.line(number(dice));
     s.line(dice.pick(Names(Prefixes)));
+    if (dice.percent(30)) {
+        s.line(dice.pick(Names(Listed)));
+    }
 }
 
 // U1, "Recht so", the result screen and the key that leaves it.
@@ -214,9 +221,11 @@ void lcDialog(Dice& dice, Script& s) {
 }
 
 void lcDampingResistor(Dice& dice, Script& s) {
-    constexpr std::string_view Extremes[] = {"1E-30",       "0.001", "1E-45", "1E30",
-                                             "99999999999", "1E38",  "1E39",  "0.1"};
-    constexpr std::string_view RvPrefixes[] = {"", "k", "M"};
+    // Over-damped ones too, whose crossing lies below the scan's start or off the diagram.
+    constexpr std::string_view Extremes[] = {"1E-30", "0.001", "1E-45", "1E30", "99999999999",
+                                             "1E38",  "1E39",  "0.1",   "2",    "2,5",
+                                             "1,5",   "100",   "0,9"};
+    constexpr std::string_view RvPrefixes[] = {"", "k", "M", "K"};
     constexpr std::string_view Answers[] = {"j", "n", "x"};
     s.key(dice.percent(50) ? "5" : "6");
     s.wait(20);

@@ -94,8 +94,7 @@ class StepWatch {
         ">>>>                   Wien-Glied                   <<<<";
 };
 
-// Only whole schemes write the slots, so they hold one scheme's colours; slot 67 alone may stay
-// from an earlier full-colour scheme, which is the only one to set it.
+// Only whole schemes write the slots, so they hold one scheme's colours.
 bool coloursOfOneScheme(const state::ColourSlots& slots) {
     using shell::ColourScheme;
     platform::HeadlessBackend backend;
@@ -104,7 +103,6 @@ bool coloursOfOneScheme(const state::ColourSlots& slots) {
           ColourScheme::WhiteMono, ColourScheme::BlackMono}) {
         state::Program fresh(backend);
         shell::applyColourScheme(fresh, scheme);
-        fresh.colours[state::slot::LcPrompt] = slots[state::slot::LcPrompt];
         if (fresh.colours.values == slots.values) {
             return true;
         }

@@ -18,8 +18,7 @@ using shelltest::shotNamed;
 
 // Slots 1 to 10 are everything the menu shows.
 constexpr std::array<int, 10> MenuSlots = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-// Slots other screens show whose columns do not follow the usual pattern; 67 is set by the
-// full-colour scheme alone.
+// Slots other screens show whose columns do not follow the usual pattern.
 constexpr std::array<int, 6> IrregularSlots = {65, 67, 70, 72, 86, 110};
 
 struct SchemeCase {
@@ -63,12 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{
             "FullColour", "Enter", {1, 1, 15, 15, 7, 10, 14, 9, 14, 4}, {8, 15, 7, 1, 2, 14}},
         SchemeCase{
-            "WhiteBackground", "c", {14, 63, 4, 8, 63, 2, 6, 9, 63, 4}, {8, 0, 14, 15, 63, 6}},
-        SchemeCase{"BlackBackground", "f", {14, 0, 4, 15, 0, 10, 12, 9, 0, 4}, {0, 0, 8, 8, 0, 14}},
+            "WhiteBackground", "c", {14, 63, 4, 8, 63, 2, 6, 9, 63, 4}, {8, 2, 14, 15, 63, 6}},
         SchemeCase{
-            "WhiteMonochrome", "s", {63, 63, 8, 8, 63, 8, 8, 8, 63, 8}, {8, 0, 15, 15, 63, 6}},
+            "BlackBackground", "f", {14, 0, 4, 15, 0, 10, 12, 9, 0, 4}, {0, 10, 8, 8, 0, 14}},
         SchemeCase{
-            "BlackMonochrome", "w", {0, 0, 15, 15, 0, 15, 15, 15, 0, 15}, {0, 0, 8, 8, 0, 14}}),
+            "WhiteMonochrome", "s", {63, 63, 8, 8, 63, 8, 8, 8, 63, 8}, {8, 8, 15, 15, 63, 6}},
+        SchemeCase{
+            "BlackMonochrome", "w", {0, 0, 15, 15, 0, 15, 15, 15, 0, 15}, {0, 15, 8, 8, 0, 14}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
@@ -147,12 +147,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, ColourMenuEcho,
                                          EchoCase{"UntrappedFunctionKey", "F7", " A"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(ColourMenuPanel, Slot67IsZeroUntilTheFullColourSchemeAndKeepsItsValueAfterwards) {
+// Every scheme sets the LC damping prompt's colour, so it never keeps that of an earlier one
+// (nor 0, the ground of the black schemes, from start-up).
+TEST(ColourMenuPanel, EverySchemeSetsTheDampingPromptColour) {
+    EXPECT_EQ(runProgram("wait 10\n").program->colours[state::slot::LcPrompt], 2)
+        << "the default scheme";
     const auto run = runProgram("wait 10\nkey f\nwait 20\nkey Enter\nwait 30\nkey f\nwait 20\n"
-                                "key w\nwait 30\n");
-    EXPECT_EQ(run.program->colours[state::slot::LcPrompt], 15);
-    EXPECT_EQ(run.program->colours[state::slot::Background], 0) << "the black monochrome scheme";
-    EXPECT_EQ(runProgram("wait 10\n").program->colours[state::slot::LcPrompt], 0);
+                                "key f\nwait 30\n");
+    EXPECT_EQ(run.program->colours[state::slot::LcPrompt], 10);
+    EXPECT_EQ(run.program->colours[state::slot::Background], 0) << "the black-background scheme";
 }
 
 } // namespace
