@@ -4,11 +4,13 @@
 #
 # usage: bench/idle.sh [BUILD-DIR] [SECONDS-PER-SCREEN]   (defaults: build, 10)
 #
-# For each waiting screen (menu, dialog mode prompt, value entry, result screen, exit question)
-# it drives the window there with xdotool, lets it settle and prints the CPU share of one core and
-# the wake-ups a second (voluntary context switches of all threads, from /proc). Then the time
-# from process start to the first full menu frame, the median of several starts, polled from the
-# X server (bench/window/FirstFrame.c).
+# For each waiting screen (menu, dialog mode prompt, value entry, result screen, exit question,
+# an explanation, the Wien section) it drives the window there with xdotool, lets it settle and
+# prints the CPU share of one core and the wake-ups a second (voluntary context switches of all
+# threads, from /proc). Then the time from process start to the first full menu frame, the median
+# of several starts, polled from the X server (bench/window/FirstFrame.c). The minimal program
+# runs twice there: with SDL's defaults (an OpenGL texture behind the window surface) and with the
+# window system's own image transfer, which bodelab uses.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -82,7 +84,8 @@ bodelab_pid=$started_pid
 window=$(xdotool search --pid "$bodelab_pid" --name '^bodelab$' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 keys() {
-    for k in "$@"; do xdotool key --delay 60 "$k"; sleep 0.15; done
+    # Slower than a blink cycle, so each key is answered before the next comes.
+    for k in "$@"; do xdotool key --delay 60 "$k"; sleep 0.6; done
     sleep 2
 }
 screen() {
@@ -97,18 +100,22 @@ screen "dialog mode prompt" 1
 screen "value entry (R)" f
 screen "result screen" 4 period 7 Return k Return 1 0 0 Return n Return 1 0 Return j
 screen "exit question" x 0
+screen "explanation F1" n F1
+screen "Wien section" Return 7
 kill "$bodelab_pid"
 
 echo
 row "start to first menu frame" "median ms" "of starts" "" ""
-for program in minimal bodelab; do
+for program in "minimal, SDL defaults" "minimal, image transfer" bodelab; do
     times=""
     for _ in $(seq "$starts"); do
-        if [ "$program" = minimal ]; then
-            start minimal "$work/MinimalWindow" "$work/first.png"
-        else
-            start bodelab "$build/bodelab"
-        fi
+        case $program in
+        "minimal, SDL defaults") start minimal "$work/MinimalWindow" "$work/first.png" ;;
+        "minimal, image transfer")
+            start minimal env SDL_FRAMEBUFFER_ACCELERATION=0 "$work/MinimalWindow" "$work/first.png"
+            ;;
+        *) start bodelab "$build/bodelab" ;;
+        esac
         kill "$started_pid"
         times="$times $started_ms"
         sleep 0.3

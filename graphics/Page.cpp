@@ -1,6 +1,7 @@
 #include "graphics/Page.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -179,11 +180,11 @@ void Page::filledBox(double x1, double y1, double x2, double y2, std::optional<i
         const int right = std::min(std::max(e->x1, e->x2), PageWidth - 1);
         const int top = std::max(std::min(e->y1, e->y2), 0);
         const int bottom = std::min(std::max(e->y1, e->y2), PageHeight - 1);
-        // Clipped once, filled a row at a time.
+        // Row by row: the screens clear their panels with boxes, a large share of all drawing.
         if (left <= right && top <= bottom) {
+            const auto value = static_cast<std::uint8_t>(low4(c));
             for (int y = top; y <= bottom; ++y) {
-                std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * PageWidth);
-                std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(low4(c)));
+                std::fill_n(pixels_.begin() + y * PageWidth + left, right - left + 1, value);
             }
             changed_.add(left, top);
             changed_.add(right, bottom);
@@ -355,20 +356,24 @@ void Page::newLine() {
 }
 
 void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, int colour) {
-    // A cell of the grid lies inside the page: its rows are written directly. (A prompt that
-    // blinks for a day of virtual time draws its cell millions of times.)
-    const auto& glyph = gridFont().rows[code];
+    const BitmapFont& font = gridFont();
     const int x0 = 8 * (column - 1);
     const int y0 = 16 * (row - 1);
+    if (x0 < 0 || y0 < 0 || x0 + 7 >= PageWidth || y0 + 15 >= PageHeight) {
+        return;
+    }
+    // A cell lies wholly on the page: its rows are written directly, the program's most frequent
+    // drawing.
     const auto ink = static_cast<std::uint8_t>(low4(colour));
+    const auto& glyph = font.rows[code];
     for (int gy = 0; gy < 16; ++gy) {
+        std::uint8_t* out = pixels_.data() + (y0 + gy) * PageWidth + x0;
         const unsigned bits = glyph[static_cast<std::size_t>(gy)];
-        std::uint8_t* line = pixels_.data() + static_cast<std::size_t>((y0 + gy) * PageWidth + x0);
         for (int gx = 0; gx < 8; ++gx) {
             if (((bits >> static_cast<unsigned>(15 - gx)) & 1U) != 0U) {
-                line[gx] = ink;
+                out[gx] = ink;
             } else if (opaque) {
-                line[gx] = 0;
+                out[gx] = 0;
             }
         }
     }
@@ -451,13 +456,12 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
             if (code > f->lastCode) {
                 continue;
             }
-            const auto& glyph = f->rows[code];
             for (int gy = 0; gy < f->height; ++gy) {
-                const unsigned bits = glyph[static_cast<std::size_t>(gy)];
-                for (int gx = 0; bits != 0U && gx < 16; ++gx) {
-                    if (((bits >> static_cast<unsigned>(15 - gx)) & 1U) != 0U) {
-                        plot(static_cast<int>(penX) + gx, *py + gy, low4(colour));
-                    }
+                // Only the set bits of a row (bit 15 is the leftmost pixel).
+                for (unsigned bits = f->rows[code][static_cast<std::size_t>(gy)]; bits != 0U;
+                     bits &= bits - 1U) {
+                    const int gx = 15 - std::countr_zero(bits);
+                    plot(static_cast<int>(penX) + gx, *py + gy, low4(colour));
                 }
             }
             penX = std::clamp(penX + f->widths[code] + mode, -PenLimit, PenLimit);

@@ -47,32 +47,39 @@ std::vector<std::uint8_t> palette(int backgroundEga) {
 }
 
 // Each row: filter type 0, then the pixels packed high nibble first.
-std::vector<std::uint8_t> packedRows(const Page& page) {
-    std::vector<std::uint8_t> rows(PageHeight * (RowBytes + 1));
-    const std::uint8_t* pixel = page.attributes().data();
-    std::uint8_t* out = rows.data();
-    for (int y = 0; y < PageHeight; ++y) {
-        *out++ = 0;
-        for (std::size_t i = 0; i < RowBytes; ++i, pixel += 2) {
-            *out++ = static_cast<std::uint8_t>(((pixel[0] & 15U) << 4) | (pixel[1] & 15U));
-        }
+void packRow(const Page& page, int y, std::array<std::uint8_t, RowBytes + 1>& row) {
+    const std::uint8_t* pixel = page.attributes().data() + y * PageWidth;
+    row[0] = 0;
+    for (std::size_t i = 1; i <= RowBytes; ++i, pixel += 2) {
+        row[i] = static_cast<std::uint8_t>(((pixel[0] & 15U) << 4) | (pixel[1] & 15U));
     }
-    return rows;
 }
 
 // The page is mostly long runs of one colour: run-length deflate finds them at a fraction of the
-// cost of a full search, and compresses nearly as well.
-std::vector<std::uint8_t> deflated(std::vector<std::uint8_t>& raw) {
+// cost of a full search and compresses nearly as well. Rows go in one at a time and the output
+// grows as needed, so that little memory is touched.
+std::vector<std::uint8_t> deflatedRows(const Page& page) {
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
         return {};
     }
-    std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(raw.size())));
-    z.next_in = raw.data();
-    z.avail_in = static_cast<uInt>(raw.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&z, Z_FINISH);
+    std::vector<std::uint8_t> out(32 * 1024);
+    std::array<std::uint8_t, RowBytes + 1> row{};
+    int result = Z_OK;
+    for (int y = 0; y < PageHeight && result == Z_OK; ++y) {
+        packRow(page, y, row);
+        z.next_in = row.data();
+        z.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == PageHeight ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            if (z.total_out == out.size()) {
+                out.resize(2 * out.size());
+            }
+            z.next_out = out.data() + z.total_out;
+            z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+            result = deflate(&z, flush);
+        } while (result == Z_OK && (z.avail_in > 0 || z.avail_out == 0 || flush == Z_FINISH));
+    }
     out.resize(z.total_out);
     deflateEnd(&z);
     return result == Z_STREAM_END ? out : std::vector<std::uint8_t>{};
@@ -81,8 +88,7 @@ std::vector<std::uint8_t> deflated(std::vector<std::uint8_t>& raw) {
 } // namespace
 
 std::vector<std::uint8_t> pagePng(const Page& page) {
-    std::vector<std::uint8_t> raw = packedRows(page);
-    const std::vector<std::uint8_t> image = deflated(raw);
+    const std::vector<std::uint8_t> image = deflatedRows(page);
     if (image.empty()) {
         return {};
     }

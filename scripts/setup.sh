@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages bodelab needs to build and test, when they are missing.
 set -eu
-packages="build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev googletest
+packages="build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev zlib1g-dev googletest
 libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra unifont xfonts-base
 xvfb xdotool clang libclang-rt-14-dev"
 missing=""

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/PagePng.h"
+#include "shot/NewFile.h"
 
 namespace graphics {
 
@@ -24,12 +25,8 @@ bool writeRgbPng(const std::string& path, int width, int height, const unsigned 
 
 bool writePng(const Page& page, const std::string& path) {
     const std::vector<std::uint8_t> png = pagePng(page);
-    std::FILE* file = png.empty() ? nullptr : std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    return std::fclose(file) == 0 && written;
+    return !png.empty() &&
+           shell::writeNewFile(path, {reinterpret_cast<const char*>(png.data()), png.size()});
 }
 
 } // namespace graphics

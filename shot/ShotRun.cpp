@@ -1,11 +1,11 @@
 #include "shot/ShotRun.h"
 
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/Ticks.h"
 #include "shell/Startup.h"
+#include "shot/NewFile.h"
 #include "shot/PngWriter.h"
 #include "shot/ShotScript.h"
 
@@ -13,9 +13,7 @@ namespace shell {
 namespace {
 
 bool writeText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out.flush());
+    return writeNewFile(path, text);
 }
 
 Shot capture(const state::Program& p, const graphics::TextLog& log, const std::string& name,

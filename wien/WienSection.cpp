@@ -153,8 +153,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     traps.end();
     emptyKeyboardBuffer(p);
     ui::drawBottomBarTitle(p);
-    while (!p.machine.keyAvailable()) {
-    }
+    p.machine.waitKeyAvailable();
     emptyKeyboardBuffer(p);
     return state::MenuEntry::Full;
 }

@@ -2,8 +2,8 @@
  * 640 x 480 PNG, shown at any whole scale): the time from start to first full frame.
  * Usage: FirstFrame PICTURE.png WINDOW-NAME PROGRAM [ARGS...]; prints "MS PID" and leaves the
  * program running. Polls the X server; gives up after 20 s. */
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 #include <signal.h>
@@ -86,8 +86,8 @@ static int shows(Display* d, Window w, const unsigned char* rgb, int pw, int ph)
         return 0;
     }
     const int ox = (a.width - scale * pw) / 2, oy = (a.height - scale * ph) / 2;
-    XImage* image = XGetImage(d, w, ox, oy, (unsigned)(scale * pw), (unsigned)(scale * ph),
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(d, w, ox, oy, (unsigned)(scale * pw), (unsigned)(scale * ph), AllPlanes, ZPixmap);
     if (image == NULL) {
         snprintf(lastDifference, sizeof lastDifference, "window %lx not readable", w);
         return 0;

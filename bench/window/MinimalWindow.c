@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 2 * w, 2 * h, 0);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          2 * w, 2 * h, 0);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : NULL;
     if (surface == NULL || surface->format->BytesPerPixel != 4) {
         fprintf(stderr, "no 32-bit window surface: %s\n", SDL_GetError());

@@ -44,7 +44,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& whyNot) {
 }
 
 SdlAudio::~SdlAudio() {
-    if (queuedSamples_ > 0) {
+    if (queuedSamples_ > 0 && !playedOut_) {
         // What the device has taken from the queue still has to leave the speaker.
         SDL_Delay(static_cast<Uint32>(1000 * bufferSamples_ / rate_ + 20));
     }
@@ -80,6 +80,11 @@ std::optional<std::int64_t> SdlAudio::microsToNextEnd() {
     const std::uint64_t samples =
         std::max<std::uint64_t>(left, static_cast<std::uint64_t>(bufferSamples_) / 4);
     return static_cast<std::int64_t>(samples * 1'000'000 / static_cast<std::uint64_t>(rate_));
+}
+
+std::int64_t SdlAudio::microsToQuiet() {
+    const std::uint64_t waiting = SDL_GetQueuedAudioSize(device_) / sizeof(std::int16_t);
+    return static_cast<std::int64_t>(waiting * 1'000'000 / static_cast<std::uint64_t>(rate_));
 }
 
 int SdlAudio::pending() {

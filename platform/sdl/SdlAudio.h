@@ -25,7 +25,11 @@ class SdlAudio {
     // About how long until the oldest tone not finished is taken by the device; nothing when
     // none is queued.
     std::optional<std::int64_t> microsToNextEnd();
+    // About how long until the device has taken every sample queued.
+    std::int64_t microsToQuiet();
     void silence();
+    // Everything queued has long left the speaker: closing need not wait for it.
+    void markPlayedOut() { playedOut_ = true; }
 
   private:
     SdlAudio(SDL_AudioDeviceID device, int rate, int bufferSamples)
@@ -38,6 +42,7 @@ class SdlAudio {
     std::deque<std::uint64_t> toneEnds_; // per tone not finished: where it ends, in samples
     double phase_ = 0.0;                 // carried over so that one tone runs into the next
     std::vector<std::int16_t> samples_;
+    bool playedOut_ = false;
 };
 
 } // namespace platform

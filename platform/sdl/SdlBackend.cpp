@@ -26,6 +26,8 @@ constexpr int PageH = graphics::PageHeight;
 constexpr int DesktopMargin = 48;
 // The longest single wait on the window system; a longer sleep is made of these.
 constexpr std::int64_t LongestWaitMicros = 3'600'000'000;
+// A sound device quiet for this long is closed until the next tone.
+constexpr std::int64_t QuietBeforeCloseMicros = 2'000'000;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -137,17 +139,52 @@ struct SdlBackend::Impl {
     }
 
     // The sound device is opened when the program first waits or sounds, after the first frame:
-    // opening it, or finding there is none, takes time the window should not wait for.
-    void openAudioOnce() {
-        if (audioTried) {
+    // opening it, or finding there is none, takes time the window should not wait for. Without
+    // a device the program says so once and stays silent.
+    void openAudio(std::int64_t now) {
+        if (audio || soundMissing) {
             return;
         }
-        audioTried = true;
         std::string whyNot;
         audio = SdlAudio::open(whyNot);
         if (!audio) {
+            soundMissing = true;
             std::fprintf(stderr, "bodelab: no sound (%s); running silently\n", whyNot.c_str());
         }
+        quietSince = now;
+    }
+
+    // While a device is open SDL's mixing thread wakes forty times a second, so one that has been
+    // quiet for a while is closed, to be opened again for the next tone. Returns when to look
+    // again, nothing when no device is open.
+    std::optional<std::int64_t> closeWhenQuiet(std::int64_t now) {
+        if (!audio) {
+            return std::nullopt;
+        }
+        if (audio->pending() > 0) {
+            quietSince.reset();
+            return now + audio->microsToQuiet() + QuietBeforeCloseMicros;
+        }
+        if (!quietSince) {
+            quietSince = now;
+        }
+        if (now - *quietSince >= QuietBeforeCloseMicros) {
+            audio->markPlayedOut();
+            audio.reset();
+            return std::nullopt;
+        }
+        return *quietSince + QuietBeforeCloseMicros;
+    }
+
+    // When the oldest queued tone finishes (for a device, about when it has taken it), at least
+    // a moment from now.
+    std::optional<std::int64_t> nextToneEnd(std::int64_t now) {
+        if (!audio) {
+            const auto end = silentTones.nextEnd();
+            return end ? std::optional<std::int64_t>(std::max(*end, now + 1)) : std::nullopt;
+        }
+        const auto left = audio->microsToNextEnd();
+        return left ? std::optional<std::int64_t>(now + *left) : std::nullopt;
     }
 
     // Sleeps on the window system until `untilMicros`, taking in what comes for the next
@@ -173,7 +210,9 @@ struct SdlBackend::Impl {
     std::unique_ptr<WindowFrame> frame;
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlAudio> audio;
-    bool audioTried = false;
+    bool audioTried = false;   // looked for at the first wait
+    bool soundMissing = false; // looked for and not found: silent from then on
+    std::optional<std::int64_t> quietSince;
     ToneTimeline silentTones; // without a device, tones still take their time
     bool quit = false;
     bool fullScreen = false;
@@ -265,23 +304,36 @@ std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
     // comes: X input methods drop a character (an umlaut, say) whose press and release they are
     // handed in one go, as happens to a quick tap made while the program sleeps.
     Impl& d = *impl_;
-    d.openAudioOnce();
+    if (!d.audioTried) {
+        d.audioTried = true;
+        d.openAudio(nowMicros());
+    }
+    const std::int64_t end = schedule.at(schedule.last);
+    const int tonesAtStart = schedule.toneNews ? queuedTones() : 0;
     std::int64_t poll = schedule.last;
-    std::int64_t until = schedule.at(schedule.last);
-    std::optional<std::int64_t> toneEnd;
-    if (schedule.toneNews) {
-        toneEnd = d.audio ? d.audio->microsToNextEnd() : d.silentTones.nextEnd();
-        if (toneEnd && d.audio) {
-            *toneEnd += nowMicros();
+    for (;;) {
+        const std::int64_t now = nowMicros();
+        if (schedule.toneNews && queuedTones() < tonesAtStart) {
+            poll = schedule.firstFrom(now);
+            break;
         }
+        // About when the next tone finishes; the queue itself says whether it has.
+        const auto toneEnd = schedule.toneNews ? d.nextToneEnd(now) : std::nullopt;
+        std::int64_t until = end;
         if (toneEnd) {
             until = std::min(until, *toneEnd);
         }
-    }
-    if (d.sleepUntil(until, true, *this)) {
-        poll = schedule.firstAfter(nowMicros());
-    } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
-        poll = schedule.firstFrom(nowMicros());
+        if (const auto look = d.closeWhenQuiet(now)) {
+            until = std::min(until, *look);
+        }
+        if (d.sleepUntil(until, true, *this)) {
+            poll = schedule.firstAfter(nowMicros());
+            break;
+        }
+        if (nowMicros() >= end) {
+            break;
+        }
+        // Else a tone's end or a quiet device's closing was due: looked at above.
     }
     // On to the poll's own moment; what comes meanwhile waits for it.
     d.sleepUntil(schedule.at(poll), false, *this);
@@ -290,7 +342,8 @@ std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
 
 void SdlBackend::queueTone(int frequencyHz, int durationTicks) {
     Impl& d = *impl_;
-    d.openAudioOnce();
+    d.audioTried = true;
+    d.openAudio(nowMicros());
     if (d.audio) {
         d.audio->queue(frequencyHz, durationTicks);
     } else {
@@ -316,8 +369,10 @@ bool SdlBackend::fullScreen() const {
 }
 
 bool SdlBackend::hasSound() {
-    impl_->openAudioOnce();
-    return impl_->audio != nullptr;
+    Impl& d = *impl_;
+    d.audioTried = true;
+    d.openAudio(nowMicros());
+    return !d.soundMissing;
 }
 
 std::optional<graphics::Rgb> SdlBackend::shownPixel(int x, int y) {

@@ -37,8 +37,8 @@ class SdlBackend final : public Backend {
     void silenceTones() override;
 
     bool fullScreen() const;
-    // Whether tones sound; the device is looked for the first time this is asked, if the program
-    // has not waited or sounded before.
+    // Whether tones sound (a device was found); it is looked for the first time this is asked,
+    // if the program has not waited or sounded before.
     bool hasSound();
     // The colour the window shows for page pixel (x, y) of the last frame; nothing before the
     // first.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,37 @@ INSTANTIATE_TEST_SUITE_P(Windows, PagePlaceTest,
                                          PlaceCase{"SmallerThanThePage", 600, 400, {-20, -40, 1}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Frames after the first send only the changed area; what the window shows must still match the
+// page everywhere, also after a new background recoloured every pixel of attribute 0.
+TEST_F(SdlBackendTest, LaterFramesShowWhatChangedAndKeepTheRest) {
+    graphics::Page page;
+    page.filledBox(100, 100, 199, 199, 2);
+    backend->present(page);
+    page.clearChangedArea();
+    page.printAt(5, 33, "?");
+    page.setPixel(639, 0, 12);
+    backend->present(page);
+    page.clearChangedArea();
+    const auto same = [&](int x, int y) {
+        return backend->shownPixel(x, y) ==
+               std::optional(graphics::shownColour(page.attribute(x, y), page.backgroundEga()));
+    };
+    int wrong = 0;
+    for (int y = 0; y < graphics::PageHeight; y += 3) {
+        for (int x = 0; x < graphics::PageWidth; ++x) {
+            wrong += same(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(same(639, 0));
+    EXPECT_EQ(backend->shownPixel(639, 0), graphics::shownColour(12, 0));
+
+    page.setColour(15, 9);
+    backend->present(page);
+    EXPECT_EQ(backend->shownPixel(0, 0), graphics::egaColour(9));
+    EXPECT_EQ(backend->shownPixel(150, 150), graphics::shownColour(2, 9));
+}
+
 struct KeyCase {
     std::string name;
     std::function<bool()> push;
@@ -156,6 +188,17 @@ TEST_F(SdlBackendTest, QueuesTonesUntilSilenced) {
     EXPECT_EQ(backend->queuedTones(), 2);
     backend->silenceTones();
     EXPECT_EQ(backend->queuedTones(), 0);
+}
+
+// The tone after a full queue waits until the device has played the first one.
+TEST_F(SdlBackendTest, FullToneQueueWaitsForTheDevice) {
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    for (int i = 0; i <= platform::Machine::ToneQueueCapacity; ++i) {
+        machine.sound(440 + i, 1);
+        EXPECT_LE(backend->queuedTones(), platform::Machine::ToneQueueCapacity);
+    }
+    backend->silenceTones();
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {

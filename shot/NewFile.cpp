@@ -1,0 +1,19 @@
+#include "shot/NewFile.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace shell {
+
+bool writeNewFile(const std::filesystem::path& path, std::span<const char> bytes) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace shell

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+namespace shell {
+
+// Writes `bytes` as the file at `path`, replacing what was there by a new file rather than by
+// emptying the old: ext4 sends a file emptied and written again to the disk as it is closed,
+// which takes longer than the render tool's whole run. False when it cannot.
+bool writeNewFile(const std::filesystem::path& path, std::span<const char> bytes);
+
+} // namespace shell
