@@ -26,19 +26,21 @@ void HeadlessBackend::feedFrom(std::function<bool()> feed) {
     feed_ = std::move(feed);
 }
 
+void HeadlessBackend::feedOnce() {
+    if (feed_ && !feed_()) {
+        feed_ = nullptr;
+    }
+}
+
 void HeadlessBackend::layOutBefore(std::int64_t micros) {
     while (feed_ && (timeline_.empty() || timeline_.rbegin()->first < micros)) {
-        if (!feed_()) {
-            feed_ = nullptr;
-        }
+        feedOnce();
     }
 }
 
 void HeadlessBackend::layOutNext() {
     while (feed_ && timeline_.empty()) {
-        if (!feed_()) {
-            feed_ = nullptr;
-        }
+        feedOnce();
     }
 }
 
@@ -53,9 +55,7 @@ void HeadlessBackend::runRemainingActions() {
         if (!feed_) {
             return;
         }
-        if (!feed_()) {
-            feed_ = nullptr;
-        }
+        feedOnce();
     }
 }
 

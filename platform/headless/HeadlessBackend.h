@@ -66,6 +66,8 @@ class HeadlessBackend final : public Backend {
         std::function<void()> action;
     };
     void fire(Event& e);
+    // One call of the feed; a feed that says nothing more comes is dropped.
+    void feedOnce();
     // Feeds until everything before `micros` is laid out, or the feed has run dry.
     void layOutBefore(std::int64_t micros);
     // Feeds until something is laid out, or the feed has run dry: the first event of the
