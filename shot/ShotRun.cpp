@@ -23,6 +23,21 @@ Shot capture(const state::Program& p, const graphics::TextLog& log, const std::s
                 p.page.backgroundEga(), log.records()};
 }
 
+// A script that can be read twice (a file, a string) is read through once before it runs, so a
+// bad line runs nothing; a pipe is only read as it runs.
+std::optional<platform::ScriptError> errorOfWholeScript(std::istream& script) {
+    const auto start = script.tellg();
+    if (start == std::istream::pos_type(-1)) {
+        return std::nullopt;
+    }
+    platform::ShotScriptReader reader(script);
+    while (reader.next()) {
+    }
+    script.clear();
+    script.seekg(start);
+    return reader.error();
+}
+
 } // namespace
 
 std::uint8_t Shot::attribute(int x, int y) const {
@@ -85,17 +100,9 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         result.exitStatus = 2;
         result.message = "line " + std::to_string(e.line) + ": " + e.message;
     };
-    const auto scriptStart = script.tellg();
-    if (scriptStart != std::istream::pos_type(-1)) {
-        platform::ShotScriptReader check(script);
-        while (check.next()) {
-        }
-        if (check.error()) {
-            badScript(*check.error());
-            return result;
-        }
-        script.clear();
-        script.seekg(scriptStart);
+    if (const auto error = errorOfWholeScript(script)) {
+        badScript(*error);
+        return result;
     }
     if (options.outDir) {
         std::error_code ec;
