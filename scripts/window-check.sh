@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the window program on a virtual X display as a user would: waits for the menu, drags the
 # window to 16000 x 16000, answers the exit question, and fails when the program did not end with
-# status 0 (a sanitizer build fails on a leak) or its memory ever reached 1 GiB.
+# status 0 (a sanitizer build fails on a leak) or its memory ever reached 256 MiB (the window's
+# pixels alone would take 1 GB).
 # Usage: scripts/window-check.sh BODELAB_BINARY
 set -eu
 binary=$1
@@ -58,7 +59,7 @@ if [ "$status" -ne 0 ]; then
     cat "$work/stderr" >&2
     exit 1
 fi
-if [ "$peak_kib" -ge 1048576 ]; then
+if [ "$peak_kib" -ge 262144 ]; then
     echo "window check: memory reached $peak_kib KiB with a 16000 x 16000 window" >&2
     exit 1
 fi
