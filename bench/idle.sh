@@ -18,7 +18,7 @@ span=${2:-10}
 starts=${BENCH_STARTS:-7}
 
 need=""
-for tool in Xvfb:xvfb xdotool:xdotool; do
+for tool in Xvfb:xvfb xdotool:xdotool xdpyinfo:x11-utils python3:python3 cc:gcc; do
     command -v "${tool%%:*}" >/dev/null 2>&1 || need="$need ${tool#*:}"
 done
 for lib in x11 libpng sdl2; do

@@ -1,14 +1,13 @@
 #include "graphics/NumberFormat.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <system_error>
+
+#include "graphics/DecimalConversion.h"
 
 namespace graphics {
 
@@ -22,25 +21,8 @@ struct Decimal {
 };
 
 Decimal sevenDigits(double magnitude) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                         std::chars_format::scientific, 6);
-    Decimal d;
-    if (ec != std::errc{}) {
-        d.digits = "0";
-        return d;
-    }
-    // "d.dddddde+XX"
-    const char* p = buffer.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') {
-            d.digits.push_back(*p);
-        }
-    }
-    if (p != end) {
-        ++p;
-        std::from_chars(*p == '+' ? p + 1 : p, end, d.exponent);
-    }
+    DecimalDigits rounded = significantDigits(magnitude, 7);
+    Decimal d{std::move(rounded.digits), rounded.exponent};
     while (d.digits.size() > 1 && d.digits.back() == '0') {
         d.digits.pop_back();
     }
@@ -244,31 +226,24 @@ float leadingNumber(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    // Rebuilt in the one spelling from_chars reads, whatever the locale.
-    std::string canonical;
+    // The digits without their point, and the power of ten of the last one.
+    std::string digits;
+    std::int64_t power = 0;
     bool point = false;
-    int magnitude = 0; // power of ten of the leading digit, roughly: tells overflow from underflow
-    bool seenNonZero = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point) {
             point = true;
-            canonical.push_back('.');
         } else if (c >= '0' && c <= '9') {
-            canonical.push_back(c);
-            if (c != '0') {
-                seenNonZero = true;
-            }
-            if (!point && seenNonZero) {
-                ++magnitude;
-            } else if (point && !seenNonZero) {
-                --magnitude;
+            digits.push_back(c);
+            if (point) {
+                --power;
             }
         } else {
             break;
         }
     }
-    if (!seenNonZero) {
+    if (digits.find_first_not_of('0') == std::string::npos) {
         return 0.0F; // no digits, or only zeros: never a negative zero
     }
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -278,28 +253,16 @@ float leadingNumber(std::string_view text) {
             exponentNegative = text[j] == '-';
             ++j;
         }
-        if (isDigit(j)) {
-            // Saturated far beyond any float so a long run of digits cannot overflow an int.
-            int exponent = 0;
-            for (; isDigit(j); ++j) {
-                exponent = std::min(exponent * 10 + (text[j] - '0'), 100000);
-            }
-            canonical += exponentNegative ? "e-" : "e";
-            canonical += std::to_string(exponent);
-            magnitude += exponentNegative ? -exponent : exponent;
+        // Saturated far beyond any float so a long run of digits cannot overflow.
+        std::int64_t exponent = 0;
+        for (; isDigit(j); ++j) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[j] - '0'), 100000);
         }
+        power += exponentNegative ? -exponent : exponent;
     }
-    if (canonical.front() == '.') {
-        canonical.insert(canonical.begin(), '0');
-    }
-    float result = 0.0F;
-    const std::from_chars_result parsed =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), result);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        result = magnitude > 0 ? std::numeric_limits<float>::infinity() : 0.0F;
-    } else if (parsed.ec != std::errc{}) {
-        result = 0.0F;
-    }
+    // Far outside a float's range either way; nearestFloat settles the rest.
+    const auto clampedPower = static_cast<int>(std::clamp<std::int64_t>(power, -1000000, 1000000));
+    const float result = nearestFloat(digits, clampedPower);
     return negative ? -result : result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace graphics {
@@ -44,6 +45,17 @@ inline int floorClamped(double value, int lo, int hi) {
 // Truncates toward zero (FIX), clamped into [lo, hi]; NaN gives `lo`.
 inline int truncClamped(double value, int lo, int hi) {
     return convertClamped(value, lo, hi, [](double v) { return std::trunc(v); });
+}
+
+// Rounds down into a 64-bit count (a clock reading), clamped into [lo, hi]; NaN gives `lo`.
+inline std::int64_t floorClamped64(double value, std::int64_t lo, std::int64_t hi) {
+    if (std::isnan(value) || value <= static_cast<double>(lo)) {
+        return lo;
+    }
+    if (value >= static_cast<double>(hi)) {
+        return hi;
+    }
+    return static_cast<std::int64_t>(std::floor(value));
 }
 
 } // namespace graphics

@@ -10,8 +10,9 @@ namespace platform {
 // finished. For backends without sound, so that a full queue still makes the program wait.
 class ToneTimeline {
   public:
-    // A tone of `durationMicros` that starts when the ones queued before it have finished.
-    void queue(std::int64_t nowMicros, std::int64_t durationMicros);
+    // A tone of `durationMicros` that starts when the ones queued before it have finished;
+    // returns when that is.
+    std::int64_t queue(std::int64_t nowMicros, std::int64_t durationMicros);
     // Tones not finished at `nowMicros`.
     int pending(std::int64_t nowMicros);
     // When the oldest tone not yet counted as finished ends; nothing when none is queued.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Fails when a folder includes one above it, or SDL is included outside the window backend.
+# Fails when a folder includes one above it, or SDL or Emscripten is included outside its backend.
 set -eu
 cd "$(dirname "$0")/.."
 status=0
@@ -22,9 +22,17 @@ check explain results wien shell shot app
 check wien results explain shell shot app
 check shell shot app
 if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]SDL' . \
-    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release --exclude-dir=build-fuzz \
+    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
+    --exclude-dir=build-web --exclude-dir=build-fuzz --exclude-dir=node_modules \
     --exclude-dir=.git | grep -v -E '^\./(platform/sdl|tests)/'; then
     echo "layers: SDL is included outside platform/sdl/" >&2
+    status=1
+fi
+if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]emscripten' . \
+    --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
+    --exclude-dir=build-web --exclude-dir=build-fuzz --exclude-dir=node_modules \
+    --exclude-dir=.git | grep -v -E '^\./platform/web/'; then
+    echo "layers: Emscripten is included outside platform/web/" >&2
     status=1
 fi
 if grep -rn --include='*.cpp' --include='*.h' 'platform/headless/' app shell results filters ui state explain wien 2>/dev/null; then

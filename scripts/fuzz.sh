@@ -6,6 +6,7 @@
 #   BODELAB_FUZZ_SECONDS  how long each target runs (default 20)
 #   BODELAB_FUZZ_JOBS     fuzzing processes per target (default 1; more run in fork mode)
 #   BODELAB_FUZZ_ONLY     run only the targets whose names contain this (e.g. Script)
+#   BODELAB_JOBS          parallel build jobs (default: one per core)
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${BODELAB_FUZZ_SECONDS:-20}
@@ -16,8 +17,9 @@ if ! command -v clang++ >/dev/null 2>&1; then
     exit 0
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBODELAB_SANITIZE=ON -DBODELAB_FUZZ=ON -DBODELAB_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
+    -DBODELAB_SANITIZE=ON -DBODELAB_FUZZ=ON -DBODELAB_DESKTOP=OFF -DBODELAB_TESTS=OFF \
+    -DBODELAB_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"${BODELAB_JOBS:-$(nproc)}" --target fuzz_targets
 
 ASAN_OPTIONS=detect_leaks=1
 LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan-suppressions.txt"

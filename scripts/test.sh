@@ -1,13 +1,16 @@
 #!/bin/sh
-# Sets up, builds and runs every test twice: a normal build and one with ASan + UBSan.
+# Sets up, builds and runs every test: a normal build, the web page in a real browser, and a build
+# with ASan + UBSan. BODELAB_JOBS limits the parallel jobs (default: one per core).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-layers.sh
-jobs="$(nproc)"
+jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+BODELAB_JOBS="$jobs" scripts/build-web.sh
+scripts/test-web.sh
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 # Leaks count, except what system libraries keep (scripts/lsan-suppressions.txt says which).
@@ -20,5 +23,5 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 scripts/window-check.sh build/bodelab
 scripts/window-check.sh build-sanitize/bodelab
 # The fuzz targets, briefly (Clang only).
-scripts/fuzz.sh
-echo "bodelab: all tests passed in both builds"
+BODELAB_JOBS="$jobs" scripts/fuzz.sh
+echo "bodelab: all tests passed: desktop build, web page in Chromium, sanitizer build, fuzz targets"

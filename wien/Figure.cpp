@@ -11,7 +11,7 @@ template <typename... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
-// Clang 14 does not deduce an aggregate's template arguments by itself.
+// Spelled out for compilers without deduction for aggregates (Clang before 17, the web build's).
 template <typename... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 

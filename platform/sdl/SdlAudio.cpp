@@ -75,7 +75,8 @@ std::optional<std::int64_t> SdlAudio::microsToNextEnd() {
     }
     const std::uint64_t waiting = SDL_GetQueuedAudioSize(device_) / sizeof(std::int16_t);
     const std::uint64_t taken = queuedSamples_ > waiting ? queuedSamples_ - waiting : 0;
-    const std::uint64_t left = toneEnds_.front() - taken;
+    // The device goes on taking samples meanwhile: the tone may have ended since pending().
+    const std::uint64_t left = toneEnds_.front() > taken ? toneEnds_.front() - taken : 0;
     // The device takes its samples a buffer at a time; it cannot be sooner than the next one.
     const std::uint64_t samples =
         std::max<std::uint64_t>(left, static_cast<std::uint64_t>(bufferSamples_) / 4);

@@ -313,7 +313,7 @@ std::int64_t SdlBackend::sleepToNews(const PollSchedule& schedule) {
     std::int64_t poll = schedule.last;
     for (;;) {
         const std::int64_t now = nowMicros();
-        if (schedule.toneNews && queuedTones() < tonesAtStart) {
+        if (schedule.toneNews && (tonesAtStart == 0 || queuedTones() < tonesAtStart)) {
             poll = schedule.firstFrom(now);
             break;
         }

@@ -1,0 +1,350 @@
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "graphics/Palette.h"
+#include "graphics/SafeRound.h"
+#include "platform/Ticks.h"
+#include "platform/ToneTimeline.h"
+#include "platform/web/DomKeyMap.h"
+
+namespace {
+
+// The page's side of the backend. window.bodelab holds its state, so that tests can read it.
+// clang-format off
+EM_JS(void, web_start, (), {
+    window.bodelab = {
+        sleeping: false, keysReceived: 0, keysTaken: 0, lastTakenAt: 0, frames: 0, ended: false,
+        wake: null, audio: null, gain: null, audioEnd: 0, sounding: new Set(),
+        context: document.getElementById('page').getContext('2d', {alpha: false}),
+    };
+});
+
+// The whole frame is handed over; only the area given changed since the last one.
+EM_JS(void, web_show_frame,
+      (const std::uint8_t* rgba, int width, int height, int left, int top, int right, int bottom), {
+    const b = window.bodelab;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    b.context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top,
+                           right - left + 1, bottom - top + 1);
+    b.frames++;
+});
+
+// Resolves after `ms`, or at once when web_wake is called; 0 gives the browser one turn without
+// the delay a zero timeout has. `waiting`: the program waits, rather than taking a break from
+// drawing.
+EM_ASYNC_JS(void, web_wait, (double ms, bool waiting), {
+    const b = window.bodelab;
+    b.sleeping = waiting;
+    await new Promise(resolve => {
+        let timer = null;
+        b.wake = () => { clearTimeout(timer); resolve(); };
+        if (ms > 0) {
+            timer = setTimeout(b.wake, ms);
+        } else {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = b.wake;
+            channel.port2.postMessage(0);
+        }
+    });
+    b.wake = null;
+    b.sleeping = false;
+});
+
+EM_JS(void, web_wake, (), {
+    const b = window.bodelab;
+    if (b.wake) {
+        b.wake();
+    }
+});
+
+EM_JS(void, web_count_keys, (int received, int taken), {
+    const b = window.bodelab;
+    b.keysReceived += received;
+    if (taken > 0) {
+        b.keysTaken += taken;
+        b.lastTakenAt = performance.now();
+    }
+});
+
+// Browsers start sound only from a user's action: called on every key press.
+EM_JS(void, web_unlock_audio, (), {
+    const b = window.bodelab;
+    if (b.audio === null) {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        try {
+            b.audio = new Context();
+            b.gain = b.audio.createGain();
+            b.gain.gain.value = 0.12;
+            b.gain.connect(b.audio.destination);
+        } catch (e) {
+            b.audio = false;
+        }
+    }
+    if (b.audio && b.audio.state === 'suspended') {
+        b.audio.resume().catch(() => {});
+    }
+});
+
+// A square wave of `seconds`, `delay` seconds from now or, when it `follows` the one before,
+// right at its end on the audio clock so that no gap opens between the two.
+EM_JS(void, web_play_tone, (int hz, double delay, double seconds, bool follows), {
+    const b = window.bodelab;
+    if (!b.audio || b.audio.state !== 'running') {
+        return;
+    }
+    const now = b.audio.currentTime;
+    const start = follows && b.audioEnd > now ? b.audioEnd : now + delay;
+    b.audioEnd = start + seconds;
+    if (hz > 20000) {
+        return;
+    }
+    const tone = b.audio.createOscillator();
+    tone.type = 'square';
+    tone.frequency.value = hz;
+    tone.connect(b.gain);
+    tone.onended = () => b.sounding.delete(tone);
+    b.sounding.add(tone);
+    tone.start(start);
+    tone.stop(b.audioEnd);
+});
+
+EM_JS(void, web_silence, (), {
+    const b = window.bodelab;
+    for (const tone of b.sounding) {
+        try {
+            tone.stop();
+        } catch (e) {
+        }
+    }
+    b.sounding.clear();
+    b.audioEnd = 0;
+});
+
+EM_JS(void, web_toggle_full_screen, (), {
+    const shown = document.getElementById('page');
+    if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+    } else if (shown.requestFullscreen) {
+        shown.requestFullscreen().catch(() => {});
+    }
+});
+
+EM_JS(void, web_show_ended, (bool ended), {
+    const b = window.bodelab;
+    b.ended = ended;
+    const notice = document.getElementById('ended');
+    notice.hidden = !ended;
+    if (ended) {
+        document.getElementById('restart').focus();
+    }
+});
+// clang-format on
+
+} // namespace
+
+namespace platform {
+namespace {
+
+constexpr int PageW = graphics::PageWidth;
+constexpr int PageH = graphics::PageHeight;
+// While the program draws without waiting, the browser gets a turn this often to show the frame
+// and take keys.
+constexpr std::int64_t LongestRunMicros = 16'667;
+// The longest single wait on the browser; a longer sleep is made of these, and the wait for the
+// restart button looks this often.
+constexpr std::int64_t LongestWaitMicros = 1'000'000;
+// performance.now() stays far below this; the clamp only guards the conversion.
+constexpr std::int64_t LongestClockMicros = std::int64_t{1} << 52;
+
+} // namespace
+
+struct WebBackend::Impl {
+    std::int64_t nowMicros() const {
+        const double micros = (emscripten_get_now() - originMs) * 1000.0;
+        return graphics::floorClamped64(micros, 0, LongestClockMicros);
+    }
+
+    // Gives the browser its turn until `untilMicros`, or, with `wakeOnEvent`, until a key or the
+    // restart button comes first; true when one did.
+    bool sleepUntil(std::int64_t untilMicros, bool wakeOnEvent) {
+        const auto news = [&] { return wakeOnEvent && (!keys.empty() || restartAsked); };
+        for (std::int64_t left = untilMicros - nowMicros(); left > 0 && !news();
+             left = untilMicros - nowMicros()) {
+            web_wait(static_cast<double>(std::min(left, LongestWaitMicros)) / 1000.0, true);
+        }
+        lastTurnMicros = nowMicros();
+        return news();
+    }
+
+    std::deque<KeyCode> keys; // pressed, not yet polled
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(PageW * PageH * 4, 0);
+    std::array<std::array<std::uint8_t, 4>, 16> colours{};
+    int shownBackground = -1; // the background colour `colours` were made for
+    ToneTimeline tones;       // when each tone ends, sounding or not
+    double originMs = emscripten_get_now();
+    std::int64_t lastTurnMicros = 0; // when the browser last had its turn
+    bool ended = false;
+    bool restartAsked = false;
+};
+
+WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
+    web_start();
+    // Both run from the browser's event, while the program waits in web_wait.
+    const auto onKeyDown = [](int, const EmscriptenKeyboardEvent* e, void* user) -> EM_BOOL {
+        auto& d = *static_cast<Impl*>(user);
+        if (d.ended) {
+            return EM_FALSE; // the browser's own keys again, Enter on the restart button too
+        }
+        web_unlock_audio();
+        const DomKey key{e->key, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
+        if (isFullScreenToggle(key)) {
+            if (e->repeat == 0) {
+                web_toggle_full_screen();
+            }
+            return EM_TRUE;
+        }
+        auto code = keyOfDomEvent(key);
+        if (!code) {
+            return EM_FALSE;
+        }
+        d.keys.push_back(std::move(*code));
+        web_count_keys(1, 0);
+        web_wake();
+        // Taken from the browser: F5 does not reload, F11 does not leave the page, cursor keys
+        // and Space do not scroll.
+        return EM_TRUE;
+    };
+    const auto onRestart = [](int, const EmscriptenMouseEvent*, void* user) -> EM_BOOL {
+        auto& d = *static_cast<Impl*>(user);
+        d.restartAsked = true;
+        web_wake();
+        return EM_TRUE;
+    };
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, impl_.get(), EM_TRUE,
+                                    onKeyDown);
+    emscripten_set_click_callback("#restart", impl_.get(), EM_FALSE, onRestart);
+    // Black until the program's first frame.
+    for (std::size_t i = 3; i < impl_->rgba.size(); i += 4) {
+        impl_->rgba[i] = 255;
+    }
+    web_show_frame(impl_->rgba.data(), PageW, PageH, 0, 0, PageW - 1, PageH - 1);
+}
+
+WebBackend::~WebBackend() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_click_callback("#restart", nullptr, EM_FALSE, nullptr);
+    web_silence();
+}
+
+void WebBackend::pollEvents(std::vector<KeyCode>& presses) {
+    Impl& d = *impl_;
+    if (d.keys.empty()) {
+        return;
+    }
+    const auto count = static_cast<int>(d.keys.size());
+    for (; !d.keys.empty(); d.keys.pop_front()) {
+        presses.push_back(std::move(d.keys.front()));
+    }
+    web_count_keys(0, count);
+}
+
+void WebBackend::present(const graphics::Page& page) {
+    Impl& d = *impl_;
+    graphics::PageArea area = page.changedArea();
+    if (page.backgroundEga() != d.shownBackground) {
+        for (int a = 0; a < 16; ++a) {
+            const graphics::Rgb c = graphics::shownColour(a, page.backgroundEga());
+            d.colours[static_cast<std::size_t>(a)] = {c.r, c.g, c.b, std::uint8_t{255}};
+        }
+        d.shownBackground = page.backgroundEga();
+        area = graphics::PageArea::whole();
+    }
+    area.left = std::max(area.left, 0);
+    area.top = std::max(area.top, 0);
+    area.right = std::min(area.right, PageW - 1);
+    area.bottom = std::min(area.bottom, PageH - 1);
+    if (!area.empty()) {
+        const auto& attributes = page.attributes();
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x) {
+                const auto at = static_cast<std::size_t>(y * PageW + x);
+                const auto& c = d.colours[attributes[at] & 15U];
+                std::copy(c.begin(), c.end(), d.rgba.begin() + static_cast<std::ptrdiff_t>(4 * at));
+            }
+        }
+        web_show_frame(d.rgba.data(), PageW, PageH, area.left, area.top, area.right, area.bottom);
+    }
+    // A drawing that runs on without waiting still lets the browser show it and take keys.
+    const std::int64_t now = nowMicros();
+    if (now - d.lastTurnMicros >= LongestRunMicros) {
+        web_wait(0.0, false);
+        d.lastTurnMicros = nowMicros();
+    }
+}
+
+std::int64_t WebBackend::nowMicros() const {
+    return impl_->nowMicros();
+}
+
+std::int64_t WebBackend::sleepToNews(const PollSchedule& schedule) {
+    Impl& d = *impl_;
+    std::int64_t poll = schedule.last;
+    std::int64_t until = schedule.at(schedule.last);
+    std::optional<std::int64_t> toneEnd;
+    if (schedule.toneNews) {
+        toneEnd = d.tones.nextEnd();
+        if (toneEnd) {
+            until = std::min(until, *toneEnd);
+        }
+    }
+    if (d.sleepUntil(until, true)) {
+        poll = schedule.firstAfter(nowMicros());
+    } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
+        poll = schedule.firstFrom(nowMicros());
+    }
+    // On to the poll's own moment; what comes meanwhile waits for it.
+    d.sleepUntil(schedule.at(poll), false);
+    return poll;
+}
+
+void WebBackend::queueTone(int frequencyHz, int durationTicks) {
+    Impl& d = *impl_;
+    const std::int64_t now = nowMicros();
+    const std::int64_t duration = ticksToMicros(durationTicks);
+    const std::int64_t start = d.tones.queue(now, duration);
+    web_play_tone(frequencyHz, static_cast<double>(start - now) / 1.0e6,
+                  static_cast<double>(duration) / 1.0e6, start > now);
+}
+
+int WebBackend::queuedTones() {
+    return impl_->tones.pending(nowMicros());
+}
+
+void WebBackend::silenceTones() {
+    impl_->tones.clear();
+    web_silence();
+}
+
+void WebBackend::waitForRestart() {
+    Impl& d = *impl_;
+    d.ended = true;
+    d.restartAsked = false;
+    web_show_ended(true);
+    while (!d.restartAsked) {
+        d.sleepUntil(nowMicros() + LongestWaitMicros, true);
+    }
+    d.keys.clear();
+    d.ended = false;
+    web_show_ended(false);
+    d.lastTurnMicros = nowMicros();
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the web page with Debian's Emscripten into build-web/: index.html, bodelab.js and
+# bodelab.wasm, a static page for any static file server.
+set -eu
+cd "$(dirname "$0")/.."
+# The font baker runs here (FreeType and the fonts); the page is built by emcc. nodejs may come
+# from elsewhere than Debian (a newer one) under the same package name.
+scripts/install-missing.sh build-essential cmake libfreetype-dev fonts-dejavu-core \
+    fonts-dejavu-extra unifont xfonts-base emscripten nodejs
+# emcc's optimizer needs Debian's JavaScript modules (acorn), which a node from elsewhere does
+# not look for.
+export NODE_PATH=/usr/share/nodejs
+jobs="${BODELAB_JOBS:-$(nproc)}"
+cmake -S . -B build-web/font-baker -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_DESKTOP=OFF \
+    -DBODELAB_SHOT=OFF -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF >/dev/null
+cmake --build build-web/font-baker -j"$jobs" --target bake_fonts
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+    -DBODELAB_FONT_BAKER="$PWD/build-web/font-baker/bake_fonts" >/dev/null
+cmake --build build-web -j"$jobs"
+echo "bodelab: the page is in build-web/ (index.html, bodelab.js, bodelab.wasm);" \
+    "try: python3 -m http.server -d build-web"

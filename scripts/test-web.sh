@@ -1,0 +1,13 @@
+#!/bin/sh
+# The browser test: the page from build-web/ in Debian's Chromium, compared with what
+# build/bodelab-shot renders for the same keys. Run scripts/build-web.sh and build the desktop
+# first (scripts/test.sh does both).
+set -eu
+cd "$(dirname "$0")/.."
+if command -v npm >/dev/null 2>&1; then npm_package=""; else npm_package="npm"; fi
+scripts/install-missing.sh chromium python3 $npm_package
+# playwright-core drives the Chromium that is installed; it never downloads a browser.
+export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/browser-test.mjs build-web build/bodelab-shot tests/web/rc-lowpass.shot \
+    build/browser-test
