@@ -1,9 +1,19 @@
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/WindowSettings.h"
 #include "platform/Machine.h"
 #include "platform/sdl/SdlBackend.h"
+#include "png/GrabFiles.h"
 #include "shell/Startup.h"
 #include "state/Program.h"
 
@@ -12,27 +22,81 @@ namespace {
 // After the window was closed the last tones may finish, but only briefly.
 constexpr double ClosingToneSeconds = 1.0;
 
+void say(const std::string& line) {
+    std::fprintf(stderr, "bodelab: %s\n", line.c_str());
+}
+
+std::optional<app::WindowSettings>
+rememberedWindow(const std::optional<std::filesystem::path>& path) {
+    if (!path) {
+        say("neither XDG_CONFIG_HOME nor HOME is set; the window is not remembered");
+        return std::nullopt;
+    }
+    app::LoadedSettings loaded = app::loadWindowSettings(*path);
+    if (!loaded.problem.empty()) {
+        say(loaded.problem);
+    }
+    return loaded.settings;
+}
+
+// Alt+G: the page as shown into the directory the program was started in.
+bool savePicture(const graphics::Page& page) {
+    const png::SavedGrab grab = png::saveGrab(page, ".");
+    if (!grab.saved()) {
+        say(grab.failure());
+    }
+    return grab.saved();
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The window system reads titles in the locale's character set: UTF-8 on today's desktops,
+    // where the C locale would garble the dash in "bodelab – RC-Tiefpass". Only the character
+    // type: numbers keep their decimal point.
+    std::setlocale(LC_CTYPE, "");
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::CommandLine command = app::parseCommandLine(
+        args,
+        app::languageOf(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    if (command.action != app::CommandLine::Action::Run) {
+        std::fputs(command.text.c_str(),
+                   command.action == app::CommandLine::Action::Show ? stdout : stderr);
+        return command.exitStatus();
+    }
+
+    const auto settingsPath =
+        app::windowSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const auto remembered = rememberedWindow(settingsPath);
     std::unique_ptr<platform::SdlBackend> backend;
     try {
-        backend = std::make_unique<platform::SdlBackend>();
+        backend =
+            std::make_unique<platform::SdlBackend>(app::windowOptions(command.options, remembered));
     } catch (const platform::BackendUnavailable& e) {
-        std::fprintf(stderr, "bodelab: %s\n", e.what());
+        say(e.what());
         return 1;
     }
     try {
         const auto program = std::make_unique<state::Program>(*backend);
+        program->machine.setPictureSaver(savePicture);
+        const shell::ColourScheme scheme =
+            command.options.scheme.value_or(shell::ColourScheme::WhiteBackground);
         try {
-            shell::runBodelab(*program);
+            shell::runBodelab(*program, scheme);
             program->machine.drainTones();
         } catch (const platform::Shutdown&) {
             program->machine.drainTones(ClosingToneSeconds);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "bodelab: internal error: %s\n", e.what());
+        say(std::string("internal error: ") + e.what());
         return 1;
+    }
+    if (settingsPath) {
+        const std::string fault = app::saveWindowSettings(
+            *settingsPath, app::WindowSettings{backend->windowedSize(), backend->fullScreen()});
+        if (!fault.empty()) {
+            say(fault);
+        }
     }
     return 0;
 }

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <png.h>
+
+#include <cstring>
+
 #include "graphics/Page.h"
-#include "graphics/PagePng.h"
 #include "graphics/Palette.h"
-#include "shot/PngWriter.h"
+#include "png/PngEncoder.h"
+#include "shot/NewFile.h"
 #include "shot/ShotRun.h"
 
 namespace {
@@ -23,7 +27,7 @@ void BM_PagePng(benchmark::State& state) {
     const graphics::Page& page = resultPage();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> png = graphics::pagePng(page);
+        const std::vector<std::uint8_t> png = png::encodePage(page);
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
@@ -36,7 +40,7 @@ void BM_WritePng(benchmark::State& state) {
     const graphics::Page& page = resultPage();
     const std::string path = "/tmp/bodelab_bench_page.png";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(graphics::writePng(page, path));
+        benchmark::DoNotOptimize(shell::writeNewFile(path, png::encodePage(page)));
     }
 }
 BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond);
@@ -56,8 +60,15 @@ void BM_WriteRgbPngAsBefore(benchmark::State& state) {
             rgb[3 * i + 1] = c.g;
             rgb[3 * i + 2] = c.b;
         }
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        image.width = graphics::PageWidth;
+        image.height = graphics::PageHeight;
+        image.format = PNG_FORMAT_RGB;
         benchmark::DoNotOptimize(
-            graphics::writeRgbPng(path, graphics::PageWidth, graphics::PageHeight, rgb.data()));
+            png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr));
+        png_image_free(&image);
     }
 }
 BENCHMARK(BM_WriteRgbPngAsBefore)->Unit(benchmark::kMillisecond);

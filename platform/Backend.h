@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "graphics/Page.h"
@@ -50,6 +51,13 @@ class Backend {
     virtual int queuedTones() = 0;
     // Stops what sounds and forgets the queue.
     virtual void silenceTones() = 0;
+
+    // How often the user asked the window for a picture of the page (Alt+G) since the last call.
+    // The key itself is the window's: it is not passed on by pollEvents. Backends without such a
+    // key keep the default.
+    virtual int takePictureRequests() { return 0; }
+    // The window's title (UTF-8), set when a screen opens. Backends without a title ignore it.
+    virtual void setTitle(std::string_view /*title*/) {}
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <span>
 #include <vector>
 
 #include "graphics/SafeRound.h"
@@ -23,6 +24,14 @@ constexpr std::int64_t FrameMicros = 16667;
 constexpr int MaxDelayTicks = 65535;
 constexpr int MaxToneTicks = 65535;
 constexpr double MaxDrainSeconds = 3600.0;
+
+struct Tone {
+    int frequencyHz;
+    int durationTicks;
+};
+// A picture saved: E5, G5, C6, quick and rising. Not saved: one long low tone.
+constexpr Tone PictureSavedTones[] = {{659, 2}, {784, 2}, {1046, 3}};
+constexpr Tone PictureFailedTones[] = {{220, 9}};
 
 } // namespace
 
@@ -46,16 +55,39 @@ struct Machine::State {
         }
     }
 
+    void present() {
+        backend.present(page);
+        page.clearChangedArea();
+        lastFrameMicros = backend.nowMicros();
+        drawnSinceFrame = false;
+    }
+
     void presentIfDrawn(bool waiting) {
         if (!drawnSinceFrame) {
             return;
         }
-        const std::int64_t now = backend.nowMicros();
-        if (waiting || now - lastFrameMicros >= FrameMicros) {
-            backend.present(page);
-            page.clearChangedArea();
-            lastFrameMicros = now;
-            drawnSinceFrame = false;
+        if (waiting || backend.nowMicros() - lastFrameMicros >= FrameMicros) {
+            present();
+        }
+    }
+
+    // The page is shown first, so the picture is exactly what the user sees. Tones that do not
+    // fit into the queue are left out rather than waited for: this runs inside a check point.
+    void savePictures() {
+        for (int n = backend.takePictureRequests(); n > 0; --n) {
+            if (!pictureSaver) {
+                continue;
+            }
+            if (drawnSinceFrame) {
+                present();
+            }
+            const bool saved = pictureSaver(page);
+            for (const Tone& t : saved ? std::span<const Tone>(PictureSavedTones)
+                                       : std::span<const Tone>(PictureFailedTones)) {
+                if (backend.queuedTones() < ToneQueueCapacity) {
+                    backend.queueTone(t.frequencyHz, t.durationTicks);
+                }
+            }
         }
     }
 
@@ -64,6 +96,7 @@ struct Machine::State {
     // (a DRAW string's end), where an exception would end the program on the spot.
     void step(bool waiting) {
         takePresses();
+        savePictures();
         presentIfDrawn(waiting);
         if (std::uncaught_exceptions() > 0) {
             return;
@@ -109,6 +142,8 @@ struct Machine::State {
     std::int64_t originMicros;
     std::int64_t lastFrameMicros = 0;
     bool drawnSinceFrame = true;
+    PictureSaver pictureSaver;
+    std::string title;
 };
 
 Machine::Machine(Backend& backend, graphics::Page& page)
@@ -250,6 +285,18 @@ void Machine::checkPoint() {
     } catch (const Shutdown&) {
         // A handler's wait saw the window closed. The interrupted code goes on to its next wait,
         // which throws again: the request to quit stays.
+    }
+}
+
+void Machine::setPictureSaver(PictureSaver saver) {
+    state_->pictureSaver = std::move(saver);
+}
+
+void Machine::setTitle(std::string_view title) {
+    State& s = *state_;
+    if (title != s.title) {
+        s.title = std::string(title);
+        s.backend.setTitle(title);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "graphics/Page.h"
 #include "platform/KeyTraps.h"
@@ -55,8 +57,18 @@ class Machine {
     KeyTraps::Table keyTrapTable() const;
     void restoreKeyTraps(const KeyTraps::Table& table);
 
-    // Pumps the backend, presents the page when a frame is due and runs pending trap handlers.
+    // Pumps the backend, presents the page when a frame is due, saves the pictures the user
+    // asked the window for and runs pending trap handlers.
     void checkPoint();
+
+    // Saves a picture of the page as shown; true when it was saved. It may say why not on
+    // stderr, but must not throw. Without one, the window's picture key does nothing.
+    using PictureSaver = std::function<bool(const graphics::Page&)>;
+    // A saved picture is confirmed with a short rising tone sequence, a failure with one low tone.
+    void setPictureSaver(PictureSaver saver);
+
+    // The window's title; passed on only when it changes.
+    void setTitle(std::string_view title);
 
     // Timer ticks since the machine was made.
     std::int64_t timerTicks() const;

@@ -12,10 +12,10 @@ scripts/install-missing.sh build-essential cmake libfreetype-dev fonts-dejavu-co
 export NODE_PATH=/usr/share/nodejs
 jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build-web/font-baker -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_DESKTOP=OFF \
-    -DBODELAB_SHOT=OFF -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF >/dev/null
+    -DBODELAB_SHOT=OFF -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web/font-baker -j"$jobs" --target bake_fonts
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-    -DBODELAB_FONT_BAKER="$PWD/build-web/font-baker/bake_fonts" >/dev/null
+    -DBODELAB_FONT_BAKER="$PWD/build-web/font-baker/bake_fonts" -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web -j"$jobs"
 echo "bodelab: the page is in build-web/ (index.html, bodelab.js, bodelab.wasm);" \
     "try: python3 -m http.server -d build-web"

@@ -12,15 +12,18 @@ check() { # folder, the folders it must not include
         fi
     done
 }
-check graphics platform state ui filters results explain wien shell shot app
-check platform state ui filters results explain wien shell shot app
-check state ui filters results explain wien shell shot app
-check ui filters results explain wien shell shot app
-check filters results explain wien shell shot app
-check results explain wien shell shot app
-check explain results wien shell shot app
-check wien results explain shell shot app
-check shell shot app
+check graphics png platform state ui filters results explain wien shell shot app
+check png platform state ui filters results explain wien shell shot app
+check platform png state ui filters results explain wien shell shot app
+check state png ui filters results explain wien shell shot app
+check ui png filters results explain wien shell shot app
+check filters png results explain wien shell shot app
+check results png explain wien shell shot app
+check explain png results wien shell shot app
+check wien png results explain shell shot app
+check shell png shot app
+check app shot
+check shot app
 if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]SDL' . \
     --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
     --exclude-dir=build-web --exclude-dir=build-fuzz --exclude-dir=node_modules \

@@ -18,7 +18,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBODELAB_SANITIZE=ON -DBODELAB_FUZZ=ON -DBODELAB_DESKTOP=OFF -DBODELAB_TESTS=OFF \
-    -DBODELAB_BENCH=OFF >/dev/null
+    -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"${BODELAB_JOBS:-$(nproc)}" --target fuzz_targets
 
 ASAN_OPTIONS=detect_leaks=1

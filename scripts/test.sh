@@ -1,17 +1,20 @@
 #!/bin/sh
 # Sets up, builds and runs every test: a normal build, the web page in a real browser, and a build
-# with ASan + UBSan. BODELAB_JOBS limits the parallel jobs (default: one per core).
+# with ASan + UBSan; then builds the programs for release, installs them into a scratch directory,
+# checks what was installed and makes the Debian package. Warnings are errors in every build.
+# BODELAB_JOBS limits the parallel jobs (default: one per core).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-layers.sh
 jobs="${BODELAB_JOBS:-$(nproc)}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 BODELAB_JOBS="$jobs" scripts/build-web.sh
 scripts/test-web.sh
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF \
+    -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 # Leaks count, except what system libraries keep (scripts/lsan-suppressions.txt says which).
 ASAN_OPTIONS=detect_leaks=1
@@ -24,4 +27,6 @@ scripts/window-check.sh build/bodelab
 scripts/window-check.sh build-sanitize/bodelab
 # The fuzz targets, briefly (Clang only).
 BODELAB_JOBS="$jobs" scripts/fuzz.sh
-echo "bodelab: all tests passed: desktop build, web page in Chromium, sanitizer build, fuzz targets"
+BODELAB_JOBS="$jobs" scripts/test-install.sh
+echo "bodelab: all tests passed: desktop build, web page in Chromium, sanitizer build, window," \
+    "fuzz targets; the release build installs and packages"

@@ -31,7 +31,8 @@ done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
-SDL_AUDIODRIVER=dummy "$binary" 2>"$work/stderr" &
+# The window remembers its size: in the scratch folder, not in the user's settings.
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$binary" 2>"$work/stderr" &
 program_pid=$!
 window=""
 for _ in $(seq 300); do

@@ -44,7 +44,10 @@ constexpr InfoLine ProgramInfoLines[] = {
     {419, 5, state::slot::MainText,
      "* bodelab - Durchlasskurven von Hoch- und Tiefpässen und vom Wienglied, Version ",
      VersionName},
-    {430, 5, state::slot::MainText, "  Dokumentation und Quelltext: siehe README"},
+    {430, 5, state::slot::MainText,
+     "  Dokumentation und Quelltext: siehe README - eingebaute Schriften mit eigenen Lizenzen: "
+     "siehe "
+     "LICENSES"},
     {441, 5, state::slot::MainText,
      "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt."},
     // Descenders of font 35 would reach the bottom bar's line at y 463, which the panel clear

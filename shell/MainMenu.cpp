@@ -8,6 +8,7 @@
 #include "results/Schematic.h"
 #include "shell/MenuPrompt.h"
 #include "shell/MenuTraps.h"
+#include "ui/WindowTitle.h"
 
 namespace shell {
 namespace {
@@ -115,6 +116,7 @@ state::MenuEntry showMainMenu(state::Program& p) {
 }
 
 state::MenuEntry resumeMainMenu(state::Program& p) {
+    ui::showWindowTitle(p);
     armMenuKeyTraps(p);
     drawLowerPart(p);
     return runMenuPrompt(p);

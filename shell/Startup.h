@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shell/ColourSchemes.h"
 #include "state/Program.h"
 
 namespace shell {
 
-// Start-up and the main loop over the two menu entries; returns when the user leaves.
-void runBodelab(state::Program& p);
+// Start-up in the given colour scheme and the main loop over the two menu entries; returns when
+// the user leaves.
+void runBodelab(state::Program& p, ColourScheme startScheme = ColourScheme::WhiteBackground);
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 
@@ -9,5 +10,8 @@ namespace shell {
 // emptying the old: ext4 sends a file emptied and written again to the disk as it is closed,
 // which takes longer than the render tool's whole run. False when it cannot.
 bool writeNewFile(const std::filesystem::path& path, std::span<const char> bytes);
+inline bool writeNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    return writeNewFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
 
 } // namespace shell

@@ -1,12 +1,14 @@
 #include "shot/ShotRun.h"
 
+#include <cstdio>
 #include <sstream>
 #include <system_error>
 
 #include "platform/Ticks.h"
+#include "png/GrabFiles.h"
+#include "png/PngEncoder.h"
 #include "shell/Startup.h"
 #include "shot/NewFile.h"
-#include "shot/PngWriter.h"
 #include "shot/ShotScript.h"
 
 namespace shell {
@@ -137,13 +139,13 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
             options.atShot(name);
         }
         if (options.outDir) {
-            const auto png = *options.outDir / (name + ".png");
-            const auto txt = *options.outDir / (name + ".txt");
-            if (!graphics::writePng(program.page, png.string())) {
-                fileFailed(png);
+            const auto picture = *options.outDir / (name + ".png");
+            const auto text = *options.outDir / (name + ".txt");
+            if (!writeNewFile(picture, png::encodePage(program.page))) {
+                fileFailed(picture);
             }
-            if (!writeText(txt, textLogText(textLog.records()))) {
-                fileFailed(txt);
+            if (!writeText(text, textLogText(textLog.records()))) {
+                fileFailed(text);
             }
         }
     };
@@ -162,6 +164,8 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         const std::int64_t at = platform::ticksToMicros(step->tick);
         if (step->kind == platform::ScriptStep::Kind::Press) {
             backend.pressAt(at, std::move(step->key));
+        } else if (step->kind == platform::ScriptStep::Kind::Picture) {
+            backend.requestPictureAt(at);
         } else {
             backend.actAt(at, [&takeShot, name = std::move(step->shotName), tick = step->tick] {
                 takeShot(name, tick);
@@ -169,6 +173,15 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         }
         return true;
     });
+    if (options.pictureDir) {
+        program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Page& page) {
+            const png::SavedGrab grab = png::saveGrab(page, dir);
+            if (!grab.saved()) {
+                std::fprintf(stderr, "bodelab-shot: %s\n", grab.failure().c_str());
+            }
+            return grab.saved();
+        });
+    }
     for (const CheckPointPress& press : options.checkPointPresses) {
         backend.pressAtCheckPoint(press.checkPoint, press.key);
     }

@@ -26,6 +26,9 @@ struct CheckPointPress {
 struct ShotOptions {
     // Where NAME.png, NAME.txt and tones.txt go; nothing is written without it.
     std::optional<std::filesystem::path> outDir;
+    // Where the window's picture key (Alt+G in the script) saves GRAB_NN.png; without it the key
+    // does nothing. A failure is one line on stderr, and the run goes on.
+    std::optional<std::filesystem::path> pictureDir;
     std::vector<CheckPointPress> checkPointPresses;
     // What runs; the whole program when empty. Tests pass a small program of their own.
     std::function<void(state::Program&)> program;

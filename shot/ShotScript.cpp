@@ -212,6 +212,11 @@ std::optional<ScriptStep> ShotScriptReader::stepOfLine() {
     const std::size_t restStart = start < line.size() ? start + 1 : line.size();
     const std::string_view argument = trimmed(line.substr(restStart));
 
+    if (command == "key" && argument == PictureKeyName) {
+        ScriptStep step{ScriptStep::Kind::Picture, tick_, {}, {}, lineNumber_};
+        tick_ += KeyTicks;
+        return step;
+    }
     if (command == "key") {
         const auto k = keyOfScriptName(argument);
         if (!k) {

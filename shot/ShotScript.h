@@ -12,12 +12,13 @@
 
 namespace platform {
 
-// One thing a key script does at a time on its clock: a key pressed or a shot taken.
+// One thing a key script does at a time on its clock: a key pressed, a shot taken, or the
+// window's picture key pressed.
 struct ScriptStep {
-    enum class Kind { Press, Shot };
+    enum class Kind { Press, Shot, Picture };
     Kind kind = Kind::Press;
     std::int64_t tick = 0;
-    KeyCode key;          // Press
+    KeyCode key;          // Press (Picture: the window takes the key)
     std::string shotName; // Shot
     int line = 0;
 };
@@ -30,7 +31,7 @@ struct ScriptError {
 // Reads a key script of the render tool from a stream, one step at a time, so a script of any
 // length costs no more memory than its longest line. One command a line:
 //   key NAME    one printable character, or Enter Backspace Escape Space Tab Up Down Left Right
-//               F1 ... F12
+//               F1 ... F12, or Alt+G (the window's picture key)
 //   type TEXT   each character of the rest of the line, blanks included
 //   wait N      N more ticks
 //   shot NAME   a picture and a text log named NAME
@@ -39,6 +40,7 @@ struct ScriptError {
 class ShotScriptReader {
   public:
     static constexpr std::int64_t KeyTicks = 10;
+    static constexpr std::string_view PictureKeyName = "Alt+G";
     // A longer line is refused unread: the script is not what it should be (/dev/zero, say).
     static constexpr std::size_t MaxLineBytes = 64 * 1024;
     // Longer than any sensible script; keeps the clock arithmetic far from overflow.

@@ -3,14 +3,57 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "shell/ProgramVersion.h"
 #include "shot/ShotRun.h"
+
+namespace {
+
+constexpr std::string_view Usage = "Usage: bodelab-shot SCRIPT OUTDIR\n";
+
+constexpr std::string_view Help = R"(
+Runs bodelab without a window on a virtual clock, presses the keys of SCRIPT and writes
+what the page shows into OUTDIR: NAME.png and NAME.txt for each shot, tones.txt with every
+tone, GRAB_01.png, GRAB_02.png, ... for each Alt+G.
+
+SCRIPT has one command a line of at most 64 KiB; blank lines and lines starting with #
+are skipped:
+  key NAME    press one key: a printable character, Enter Backspace Escape Space Tab
+              Up Down Left Right F1 ... F12, or Alt+G (the window's picture key)
+  type TEXT   press each character of TEXT, the rest of the line
+  wait N      let N timer ticks pass (18.2065 ticks a second)
+  shot NAME   write OUTDIR/NAME.png and OUTDIR/NAME.txt
+Each key moves the script's clock on by 10 ticks.
+
+Exit status: 0 the script ran to its end or the program ended, 1 a file could not be
+written, 2 a script or command line it cannot read.
+
+  --help      show this help and exit
+  --version   show the version and exit
+)";
+
+} // namespace
 
 // bodelab-shot SCRIPT OUTDIR: runs the program headless with a key script and writes pictures.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bodelab-shot SCRIPT OUTDIR\n");
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::printf("%s%s", Usage.data(), Help.data());
+        return 0;
+    }
+    if (argc == 2 && first == "--version") {
+        std::printf("bodelab-shot %s\n", std::string(shell::ProgramVersion).c_str());
+        return 0;
+    }
+    if (argc != 3 || first.starts_with("-")) {
+        if (first.starts_with("-") && first != "--help" && first != "--version") {
+            std::fprintf(stderr, "bodelab-shot: unknown option '%s'\n", argv[1]);
+        } else {
+            std::fprintf(stderr, "bodelab-shot: needs a SCRIPT and an OUTDIR\n");
+        }
+        std::fputs(Usage.data(), stderr);
         return 2;
     }
     const std::string scriptPath = argv[1];
@@ -30,6 +73,7 @@ int main(int argc, char** argv) {
     try {
         shell::ShotOptions options;
         options.outDir = std::filesystem::path(argv[2]);
+        options.pictureDir = options.outDir;
         options.keepShots = false;
         const shell::ShotResult result = shell::runShotScript(in, options);
         if (result.exitStatus == 2) {

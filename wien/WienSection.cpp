@@ -7,6 +7,7 @@
 #include "platform/Machine.h"
 #include "state/ColourSlots.h"
 #include "ui/BottomBarTitle.h"
+#include "ui/WindowTitle.h"
 #include "wien/Description.h"
 #include "wien/DrawingOrigin.h"
 #include "wien/LegendBar.h"
@@ -132,6 +133,7 @@ void emptyKeyboardBuffer(state::Program& p) {
 } // namespace
 
 state::MenuEntry runWienSection(state::Program& p) {
+    ui::showWindowTitle(p, "Wienglied");
     SectionTraps traps(p);
     drawStaticParts(p);
     setWienDefaults(p);

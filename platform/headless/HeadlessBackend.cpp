@@ -18,6 +18,16 @@ void HeadlessBackend::actAt(std::int64_t micros, std::function<void()> action) {
     timeline_.emplace(micros, Event{Event::Kind::Action, {}, std::move(action)});
 }
 
+void HeadlessBackend::requestPictureAt(std::int64_t micros) {
+    timeline_.emplace(micros, Event{Event::Kind::Picture, {}, {}});
+}
+
+int HeadlessBackend::takePictureRequests() {
+    const int n = pictureRequests_;
+    pictureRequests_ = 0;
+    return n;
+}
+
 void HeadlessBackend::endAfter(std::int64_t micros) {
     timeline_.emplace(micros, Event{Event::Kind::End, {}, {}});
 }
@@ -131,6 +141,9 @@ void HeadlessBackend::fire(Event& e) {
         break;
     case Event::Kind::Action:
         e.action();
+        break;
+    case Event::Kind::Picture:
+        ++pictureRequests_;
         break;
     case Event::Kind::End:
         quit_ = true;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -32,6 +34,8 @@ class HeadlessBackend final : public Backend {
     // Runs `action` when the clock reaches `micros`, after everything the program did before.
     // Actions and presses at the same time happen in the order they were laid out.
     void actAt(std::int64_t micros, std::function<void()> action);
+    // The user asks the window for a picture of the page (Alt+G) when the clock reaches `micros`.
+    void requestPictureAt(std::int64_t micros);
     // Asks the program to end once the clock has passed `micros`.
     void endAfter(std::int64_t micros);
     // Lays the timeline out as the clock goes rather than all beforehand: whenever the clock is
@@ -47,6 +51,8 @@ class HeadlessBackend final : public Backend {
     const std::vector<ToneRecord>& toneLog() const { return tones_; }
     std::int64_t checkPoints() const { return checkPoints_; }
     std::int64_t frames() const { return frames_; }
+    // Every title the window was given, in order.
+    const std::vector<std::string>& titles() const { return titles_; }
 
     // --- Backend ---
     void pollEvents(std::vector<KeyCode>& presses) override;
@@ -57,10 +63,12 @@ class HeadlessBackend final : public Backend {
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override { return toneQueue_.pending(now_); }
     void silenceTones() override { toneQueue_.clear(); }
+    int takePictureRequests() override;
+    void setTitle(std::string_view title) override { titles_.emplace_back(title); }
 
   private:
     struct Event {
-        enum class Kind { Press, Action, End };
+        enum class Kind { Press, Action, Picture, End };
         Kind kind = Kind::Press;
         KeyCode key;
         std::function<void()> action;
@@ -90,6 +98,8 @@ class HeadlessBackend final : public Backend {
     std::int64_t frames_ = 0;
     std::vector<ToneRecord> tones_;
     ToneTimeline toneQueue_;
+    int pictureRequests_ = 0; // asked for, not yet taken
+    std::vector<std::string> titles_;
 };
 
 } // namespace platform

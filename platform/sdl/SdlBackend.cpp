@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
@@ -45,14 +47,47 @@ bool showsNothing() {
     return (d == "offscreen" || d == "dummy") && (asked == nullptr || *asked == '\0');
 }
 
-// 2x where the desktop has room for it, else 1x.
-int startScale() {
+// The size asked for, within the desktop; without one, 2x where the desktop has room for it,
+// else 1x. Never below the page.
+WindowSize startSize(const std::optional<WindowSize>& asked) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * PageW + DesktopMargin &&
-        usable.h >= 2 * PageH + DesktopMargin) {
-        return 2;
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    if (!asked) {
+        const bool roomFor2x =
+            known && usable.w >= 2 * PageW + DesktopMargin && usable.h >= 2 * PageH + DesktopMargin;
+        return roomFor2x ? WindowSize{2 * PageW, 2 * PageH} : WindowSize{PageW, PageH};
     }
-    return 1;
+    WindowSize size = *asked;
+    if (known) {
+        size.width = std::min(size.width, usable.w - DesktopMargin);
+        size.height = std::min(size.height, usable.h - DesktopMargin);
+    }
+    return WindowSize{std::max(size.width, PageW), std::max(size.height, PageH)};
+}
+
+// X11 reads a title in the locale's character set. In a single-byte locale (the C locale of a
+// bare shell) the title keeps to ASCII: a dash for the en dash, nothing for other characters.
+std::string titleForLocale(std::string_view utf8) {
+    if (MB_CUR_MAX > 1) {
+        return std::string(utf8);
+    }
+    constexpr std::string_view EnDash = "\u2013";
+    std::string ascii;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (utf8.substr(i).starts_with(EnDash)) {
+            ascii += '-';
+            i += EnDash.size() - 1;
+        } else if (byte < 0x80) {
+            ascii += utf8[i];
+        }
+    }
+    return ascii;
+}
+
+bool isPictureKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_g && (key.keysym.mod & KMOD_ALT) != 0 &&
+           (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0;
 }
 
 // The largest window worth having: the display it is on (nothing larger can be seen), or the
@@ -99,6 +134,9 @@ struct SdlBackend::Impl {
     }
 
     void handle(const SDL_Event& e, std::vector<KeyCode>& presses) {
+        // Some window systems follow Alt+G with the text "g", right behind the key: not a key of
+        // the program's.
+        const bool afterPictureKey = std::exchange(pictureKeyJustPressed, false);
         switch (e.type) {
         case SDL_QUIT:
             quit = true;
@@ -106,6 +144,9 @@ struct SdlBackend::Impl {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 if (!keepWindowSize()) {
+                    if (!fullScreen) {
+                        SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+                    }
                     frame->refit();
                 }
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -117,11 +158,18 @@ struct SdlBackend::Impl {
                 if (e.key.repeat == 0) {
                     toggleFullScreen();
                 }
+            } else if (isPictureKey(e.key)) {
+                pictureKeyJustPressed = true;
+                pictureRequests += e.key.repeat == 0 ? 1 : 0;
             } else if (auto k = keyWithoutCharacter(e.key.keysym.sym, e.key.keysym.mod)) {
                 presses.push_back(std::move(*k));
             }
             break;
         case SDL_TEXTINPUT:
+            if (afterPictureKey &&
+                (std::string_view(e.text.text) == "g" || std::string_view(e.text.text) == "G")) {
+                break;
+            }
             for (KeyCode& k : keysOfText(e.text.text)) {
                 presses.push_back(std::move(k));
             }
@@ -140,9 +188,13 @@ struct SdlBackend::Impl {
 
     // The sound device is opened when the program first waits or sounds, after the first frame:
     // opening it, or finding there is none, takes time the window should not wait for. Without
-    // a device the program says so once and stays silent.
+    // a device the program says so once and stays silent; muted, it never looks for one.
     void openAudio(std::int64_t now) {
         if (audio || soundMissing) {
+            return;
+        }
+        if (muted) {
+            soundMissing = true;
             return;
         }
         std::string whyNot;
@@ -212,17 +264,21 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlAudio> audio;
     bool audioTried = false;   // looked for at the first wait
     bool soundMissing = false; // looked for and not found: silent from then on
+    bool muted = false;
     std::optional<std::int64_t> quietSince;
     ToneTimeline silentTones; // without a device, tones still take their time
     bool quit = false;
     bool fullScreen = false;
+    WindowSize windowed;
+    int pictureRequests = 0;
+    bool pictureKeyJustPressed = false;
     Uint64 counterStart = SDL_GetPerformanceCounter();
     Uint64 counterFrequency = SDL_GetPerformanceFrequency();
     Uint64 lastPump = 0;
     std::deque<SDL_Event> held; // taken in while sleeping, not yet handled
 };
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(const WindowOptions& options) {
     // The page goes to the window through the window system's own image transfer: SDL would
     // otherwise start an OpenGL renderer for the window surface, which costs a tenth of a second
     // at start-up and more per frame than sending the few pixels that changed. SDL's
@@ -243,9 +299,15 @@ SdlBackend::SdlBackend() {
     }
     impl_ = std::make_unique<Impl>();
     Impl& d = *impl_;
-    const int scale = startScale();
+    d.windowed = startSize(options.size);
+    d.fullScreen = options.fullScreen;
+    d.muted = options.mute;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     d.window = SDL_CreateWindow("bodelab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                PageW * scale, PageH * scale, SDL_WINDOW_RESIZABLE);
+                                d.windowed.width, d.windowed.height, flags);
     if (d.window == nullptr) {
         const std::string why = sdlError("cannot open a window");
         impl_.reset();
@@ -364,8 +426,20 @@ void SdlBackend::silenceTones() {
     d.silentTones.clear();
 }
 
+int SdlBackend::takePictureRequests() {
+    return std::exchange(impl_->pictureRequests, 0);
+}
+
+void SdlBackend::setTitle(std::string_view title) {
+    SDL_SetWindowTitle(impl_->window, titleForLocale(title).c_str());
+}
+
 bool SdlBackend::fullScreen() const {
     return impl_->fullScreen;
+}
+
+WindowSize SdlBackend::windowedSize() const {
+    return impl_->windowed;
 }
 
 bool SdlBackend::hasSound() {

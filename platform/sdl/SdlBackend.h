@@ -14,15 +14,32 @@ struct BackendUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// How the window opens.
+struct WindowOptions {
+    // The window's inner size, made to fit the desktop; nothing: the page at 2x where the
+    // desktop has room for it, else 1x. Never below the page's size.
+    std::optional<WindowSize> size;
+    bool fullScreen = false;
+    // No audio device is opened; tones still take their time.
+    bool mute = false;
+};
+
 // A resizable window showing the page at whole multiples (at most 8) with black bars, never
 // larger than its display, keys from SDL
 // (characters as text, so every keyboard layout types the right digits and letters), square-wave
-// tones through the SDL audio queue. Alt+Enter toggles full screen. Without an audio device it
-// runs silently and says so once on stderr.
+// tones through the SDL audio queue. The window keeps two keys for itself: Alt+Enter toggles full
+// screen, Alt+G asks for a picture of the page. Without an audio device it runs silently and says
+// so once on stderr.
 class SdlBackend final : public Backend {
   public:
     // Throws BackendUnavailable when no window can be opened.
-    SdlBackend();
+    explicit SdlBackend(const WindowOptions& options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -35,8 +52,12 @@ class SdlBackend final : public Backend {
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override;
     void silenceTones() override;
+    int takePictureRequests() override;
+    void setTitle(std::string_view title) override;
 
     bool fullScreen() const;
+    // The window's size out of full screen, as last seen: what the next start may open with.
+    WindowSize windowedSize() const;
     // Whether tones sound (a device was found); it is looked for the first time this is asked,
     // if the program has not waited or sounded before.
     bool hasSound();

@@ -67,11 +67,12 @@ TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWa
 
 INSTANTIATE_TEST_SUITE_P(
     Explain, NestedScreens,
-    testing::Values(NestingCase{"ExplanationOverExplanation", "F1", "F3", R"(print 23 2 9 "3")"},
-                    NestingCase{
-                        "InformationOverExplanation", "F5", "F11",
-                        R"(text 430 5 8 35 1 "  Dokumentation und Quelltext: siehe README")"},
-                    NestingCase{"ExplanationOverInformation", "F12", "F6", R"(print 23 2 9 "6")"}),
+    testing::Values(
+        NestingCase{"ExplanationOverExplanation", "F1", "F3", R"(print 23 2 9 "3")"},
+        NestingCase{
+            "InformationOverExplanation", "F5", "F11",
+            R"(text 441 5 8 35 1 "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt.")"},
+        NestingCase{"ExplanationOverInformation", "F12", "F6", R"(print 23 2 9 "6")"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Explanation, ItsOwnKeyWhileShownOpensItOnceMoreAfterItReturns) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "graphics/Page.h"
 #include "graphics/Palette.h"
-#include "shot/PngWriter.h"
+#include "png/PngEncoder.h"
+#include "shot/NewFile.h"
 
 namespace graphics {
 namespace {
@@ -83,22 +86,24 @@ TEST(FontSampleSheet, WritesEveryFontAtOneAndTwoTimes) {
 
     const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "font-samples";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(writePng(page, (dir / "fonts.png").string()));
+    ASSERT_TRUE(shell::writeNewFile(dir / "fonts.png", png::encodePage(page)));
 
     constexpr int Scale = 2;
-    std::vector<unsigned char> rgb(
-        static_cast<std::size_t>(PageWidth * PageHeight * 3 * Scale * Scale));
+    std::vector<std::uint8_t> doubled(
+        static_cast<std::size_t>(PageWidth * PageHeight * Scale * Scale));
     for (int py = 0; py < PageHeight * Scale; ++py) {
         for (int px = 0; px < PageWidth * Scale; ++px) {
-            const Rgb c = shownColour(page.attribute(px / Scale, py / Scale), page.backgroundEga());
-            const auto i = static_cast<std::size_t>((py * PageWidth * Scale + px) * 3);
-            rgb[i] = c.r;
-            rgb[i + 1] = c.g;
-            rgb[i + 2] = c.b;
+            doubled[static_cast<std::size_t>(py * PageWidth * Scale + px)] =
+                page.attribute(px / Scale, py / Scale);
         }
     }
-    ASSERT_TRUE(writeRgbPng((dir / "fonts-2x.png").string(), PageWidth * Scale, PageHeight * Scale,
-                            rgb.data()));
+    std::array<Rgb, 16> palette{};
+    for (int a = 0; a < 16; ++a) {
+        palette[static_cast<std::size_t>(a)] = shownColour(a, page.backgroundEga());
+    }
+    ASSERT_TRUE(shell::writeNewFile(dir / "fonts-2x.png",
+                                    png::encodeIndexed({PageWidth * Scale, PageHeight * Scale,
+                                                        palette, doubled, std::nullopt})));
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 #include "graphics/Cp437.h"
 #include "graphics/Page.h"
 #include "graphics/Palette.h"
-#include "shot/PngWriter.h"
+#include "png/PngEncoder.h"
+#include "shot/NewFile.h"
 
 namespace graphics {
 namespace {
@@ -208,7 +209,7 @@ TEST(Page, BackgroundColourRecoloursAttributeZeroAtOnce) {
 TEST(Page, PngShowsAttributeZeroInTheBackgroundColour) {
     const auto shown = [](const Page& page) {
         const std::string path = testing::TempDir() + "bodelab_page_test.png";
-        EXPECT_TRUE(writePng(page, path));
+        EXPECT_TRUE(shell::writeNewFile(path, png::encodePage(page)));
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
         std::vector<unsigned char> rgb(static_cast<std::size_t>(PageWidth * PageHeight * 3));

@@ -155,7 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Tab", [] { return platform::pushSdlKeyDown("Tab"); }, {"\t"}},
         KeyCase{"CursorUp", [] { return platform::pushSdlKeyDown("Up"); }, {platform::key::Up}},
         KeyCase{"LetterKeyComesAsText", [] { return platform::pushSdlKeyDown("A"); }, {}},
-        KeyCase{"AltEnterIsKeptBack", [] { return platform::pushSdlKeyDown("Return", true); }, {}}),
+        KeyCase{"AltEnterIsKeptBack", [] { return platform::pushSdlKeyDown("Return", true); }, {}},
+        KeyCase{"AltGIsKeptBackWithTheTextBehindIt",
+                [] { return platform::pushSdlKeyDown("G", true) && platform::pushSdlText("g"); },
+                {}},
+        KeyCase{"OnlyTheTextRightBehindAltGIsKeptBack",
+                [] {
+                    return platform::pushSdlKeyDown("G", true) && platform::pushSdlKeyDown("F1") &&
+                           platform::pushSdlText("g");
+                },
+                {platform::scanKey(59), "g"}}),
     [](const testing::TestParamInfo<KeyCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(SdlBackendTest, AltEnterTogglesFullScreen) {
@@ -165,6 +174,33 @@ TEST_F(SdlBackendTest, AltEnterTogglesFullScreen) {
     ASSERT_TRUE(platform::pushSdlKeyDown("Return", true));
     poll();
     EXPECT_FALSE(backend->fullScreen());
+}
+
+TEST_F(SdlBackendTest, AltGAsksForOnePictureAPress) {
+    ASSERT_TRUE(platform::pushSdlKeyDown("G", true));
+    ASSERT_TRUE(platform::pushSdlKeyDown("G", true));
+    ASSERT_TRUE(platform::pushSdlKeyDown("G"));
+    poll();
+    EXPECT_EQ(backend->takePictureRequests(), 2);
+    EXPECT_EQ(backend->takePictureRequests(), 0);
+}
+
+TEST_F(SdlBackendTest, MachineSavesThePageOnAltGAndReadsTheKeysAround) {
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    std::vector<int> saved;
+    machine.setPictureSaver([&saved](const graphics::Page& shown) {
+        saved.push_back(shown.attribute(3, 4));
+        return true;
+    });
+    page.setPixel(3, 4, 12);
+    ASSERT_TRUE(platform::pushSdlText("a"));
+    ASSERT_TRUE(platform::pushSdlKeyDown("G", true));
+    ASSERT_TRUE(platform::pushSdlText("g"));
+    ASSERT_TRUE(platform::pushSdlText("b"));
+    EXPECT_EQ(machine.readKey(), "a");
+    EXPECT_EQ(machine.readKey(), "b");
+    EXPECT_EQ(saved, (std::vector<int>{12}));
 }
 
 TEST_F(SdlBackendTest, MachineReadsTypedKeysAndTrapsFunctionKeys) {
@@ -190,6 +226,21 @@ TEST_F(SdlBackendTest, QueuesTonesUntilSilenced) {
     EXPECT_EQ(backend->queuedTones(), 0);
 }
 
+// The end of the last tone is news for the drain even when the queue, asked again, has already
+// let go of it: otherwise the drain sleeps to its limit (an hour) as the program ends.
+TEST_F(SdlBackendTest, DrainEndsWithTheLastTone) {
+    if (!backend->hasSound()) {
+        GTEST_SKIP() << "no audio device";
+    }
+    graphics::Page page;
+    platform::Machine machine(*backend, page);
+    for (int i = 0; i < 3; ++i) {
+        machine.sound(440 + 100 * i, 1);
+        machine.drainTones();
+        EXPECT_EQ(backend->queuedTones(), 0) << i;
+    }
+}
+
 // The tone after a full queue waits until the device has played the first one.
 TEST_F(SdlBackendTest, FullToneQueueWaitsForTheDevice) {
     graphics::Page page;
@@ -208,6 +259,54 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {
     EXPECT_NO_THROW(machine.checkPoint());
     EXPECT_TRUE(backend->quitRequested());
     EXPECT_THROW(machine.readKey(), platform::Shutdown);
+}
+
+// Windows opened the way a start asks for, within the desktop's room.
+class SdlWindowOptionsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    std::unique_ptr<platform::SdlBackend> open(const platform::WindowOptions& options) {
+        try {
+            return std::make_unique<platform::SdlBackend>(options);
+        } catch (const platform::BackendUnavailable& e) {
+            ADD_FAILURE() << e.what();
+            return nullptr;
+        }
+    }
+};
+
+TEST_F(SdlWindowOptionsTest, OpensAtTheSizeAskedForButNeverBelowThePage) {
+    struct Case {
+        const char* name;
+        platform::WindowSize asked;
+        platform::WindowSize opened;
+    };
+    for (const Case& c : {Case{"as asked", {700, 500}, {700, 500}},
+                          Case{"the page at least", {100, 300}, {640, 480}},
+                          // the dummy display is 1024 x 768; room is left for frame and panels
+                          Case{"within the desktop", {5000, 5000}, {976, 720}}}) {
+        platform::WindowOptions options;
+        options.size = c.asked;
+        const auto backend = open(options);
+        ASSERT_TRUE(backend) << c.name;
+        EXPECT_EQ(backend->windowedSize(), c.opened) << c.name;
+        EXPECT_FALSE(backend->fullScreen()) << c.name;
+    }
+}
+
+TEST_F(SdlWindowOptionsTest, StartsInFullScreenAndWithoutSoundWhenAsked) {
+    platform::WindowOptions options;
+    options.fullScreen = true;
+    options.mute = true;
+    const auto backend = open(options);
+    ASSERT_TRUE(backend);
+    EXPECT_TRUE(backend->fullScreen());
+    EXPECT_FALSE(backend->hasSound());
+    backend->queueTone(440, 2);
+    EXPECT_EQ(backend->queuedTones(), 1); // a silent tone still takes its time
 }
 
 } // namespace

@@ -91,6 +91,19 @@ TEST(ShotScript, LaysOutEveryCommandOnTheScriptClock) {
     EXPECT_EQ(parsed.endTick, 55);
 }
 
+// Alt+G is the window's key: a picture request on the clock like a press, but no key code.
+TEST(ShotScript, PictureKeyIsARequestOfItsOwnThatTakesAKeysTime) {
+    const auto parsed = parseShotScript("key Alt+G\nkey g\n");
+    ASSERT_FALSE(parsed.error);
+    const auto& steps = parsed.steps;
+    ASSERT_EQ(steps.size(), 2U);
+    EXPECT_EQ(steps[0].kind, Step::Kind::Picture);
+    EXPECT_EQ(steps[0].tick, 0);
+    EXPECT_EQ(steps[1].kind, Step::Kind::Press);
+    EXPECT_EQ(steps[1].tick, 10);
+    EXPECT_TRUE(parseShotScript("key Alt+H\n").error);
+}
+
 TEST(ShotScript, TypeKeepsEveryBlankOfTheRestOfTheLine) {
     const auto parsed = parseShotScript("type  x \n");
     ASSERT_FALSE(parsed.error);

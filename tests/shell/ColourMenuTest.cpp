@@ -7,6 +7,7 @@
 
 #include "shell/ColourMenu.h"
 #include "shell/ColourSchemes.h"
+#include "shell/Startup.h"
 #include "state/ColourSlots.h"
 #include "tests/shell/ShellScenario.h"
 
@@ -156,6 +157,29 @@ TEST(ColourMenuPanel, EverySchemeSetsTheDampingPromptColour) {
                                 "key f\nwait 30\n");
     EXPECT_EQ(run.program->colours[state::slot::LcPrompt], 10);
     EXPECT_EQ(run.program->colours[state::slot::Background], 0) << "the black-background scheme";
+}
+
+} // namespace
+
+namespace {
+
+// The command line's --scheme: the menu opens in that scheme, as if it had been chosen.
+TEST(StartScheme, TheMenuOpensInTheSchemeAskedForAtStart) {
+    struct Case {
+        shell::ColourScheme scheme;
+        int menuBackground; // slot 5, the EGA colour attribute 0 shows
+        int mainText;       // slot 4
+    };
+    for (const Case& c :
+         {Case{shell::ColourScheme::FullColour, 7, 15}, Case{shell::ColourScheme::BlackMono, 0, 15},
+          Case{shell::ColourScheme::WhiteBackground, 63, 8}}) {
+        shell::ShotOptions options;
+        options.program = [&c](state::Program& p) { shell::runBodelab(p, c.scheme); };
+        const auto run = shell::runShotScript("wait 30\nshot menu\n", options);
+        const shell::Shot& menu = shotNamed(run, "menu");
+        EXPECT_EQ(menu.backgroundEga, c.menuBackground);
+        EXPECT_EQ(run.program->colours[state::slot::MainText], c.mainText);
+    }
 }
 
 } // namespace

@@ -35,13 +35,16 @@ TEST(InfoScreens, ProgramInfoShowsOverThePromptAndTheKeyThatEndsItIsNoMenuChoice
         const char* line : {
             R"(text 345 5 8 35 1 "* Das Programm behandelt die verschiedenen RC-, RL- und LC- Hochpass- /Tiefpass- Schaltungen.")",
             R"(text 400 5 8 35 1 "  und mit Berechnung der Ausgangsspannung und der Phasendrehung mit Darstellung der Durchlasskurven.  ")",
-            R"(text 430 5 8 35 1 "  Dokumentation und Quelltext: siehe README")",
+            R"(text 430 5 8 35 1 "  Dokumentation und Quelltext: siehe README - eingebaute Schriften mit eigenen Lizenzen: siehe LICENSES")",
+            R"(text 441 5 8 35 1 "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt.")",
         }) {
         EXPECT_TRUE(hasLine(info, line)) << line;
     }
     EXPECT_NE(info.textLogText().find("text 452 5 6 35 1 "), std::string::npos)
         << "the rights line in the secondary colour";
     EXPECT_TRUE(hasLine(info, Weiter));
+    // Every line ends inside the panel: nothing runs into its right border or off the page.
+    EXPECT_EQ(shelltest::pixelsNotOf(info, 630, 343, 638, 462, 15), 0);
 
     const shell::Shot& after = shotNamed(run, "after");
     expectPanelEmpty(after);

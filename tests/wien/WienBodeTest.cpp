@@ -11,8 +11,9 @@
 #include "graphics/Fonts.h"
 #include "graphics/SafeRound.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "png/PngEncoder.h"
 #include "shell/ColourSchemes.h"
-#include "shot/PngWriter.h"
+#include "shot/NewFile.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 #include "tests/TextHistory.h"
@@ -79,7 +80,7 @@ class WienBode : public testing::Test {
     void savePng(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "wien-shots";
         std::filesystem::create_directories(dir);
-        ASSERT_TRUE(graphics::writePng(p.page, (dir / (name + ".png")).string()));
+        ASSERT_TRUE(shell::writeNewFile(dir / (name + ".png"), png::encodePage(p.page)));
     }
 
     platform::HeadlessBackend backend;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "graphics/Page.h"
-#include "graphics/PagePng.h"
 #include "graphics/Palette.h"
+#include "png/PngEncoder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class PagePngTest : public testing::TestWithParam<int> {};
 // Read back, the picture shows each pixel in the colour a screen shows for its attribute.
 TEST_P(PagePngTest, DecodesToTheShownColourOfEveryPixel) {
     const Page page = pageOfAllAttributes(GetParam());
-    const std::vector<std::uint8_t> rgb = decodedRgb(graphics::pagePng(page));
+    const std::vector<std::uint8_t> rgb = decodedRgb(png::encodePage(page));
     int wrong = 0;
     for (int y = 0; y < PageHeight; ++y) {
         for (int x = 0; x < PageWidth; ++x) {
@@ -58,11 +58,11 @@ TEST_P(PagePngTest, DecodesToTheShownColourOfEveryPixel) {
 INSTANTIATE_TEST_SUITE_P(Backgrounds, PagePngTest, testing::Values(0, 1, 7, 63));
 
 TEST(PagePng, IsFourBitIndexedAndTheSameForTheSamePage) {
-    const std::vector<std::uint8_t> png = graphics::pagePng(pageOfAllAttributes(1));
+    const std::vector<std::uint8_t> png = png::encodePage(pageOfAllAttributes(1));
     ASSERT_GT(png.size(), 26U);
     EXPECT_EQ(png[24], 4) << "bits a pixel";
     EXPECT_EQ(png[25], 3) << "indexed colour";
-    EXPECT_EQ(graphics::pagePng(pageOfAllAttributes(1)), png);
+    EXPECT_EQ(png::encodePage(pageOfAllAttributes(1)), png);
 }
 
 } // namespace

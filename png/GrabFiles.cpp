@@ -1,0 +1,59 @@
+#include "png/GrabFiles.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "png/PngEncoder.h"
+
+namespace png {
+namespace {
+
+constexpr int LastGrabNumber = 999;
+
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+std::string grabFileName(int number) {
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "GRAB_%02d.png", number);
+    return name.data();
+}
+
+SavedGrab saveGrab(const graphics::Page& page, const std::filesystem::path& dir) {
+    const Bytes bytes = encodePage(page);
+    if (bytes.empty()) {
+        return {dir / grabFileName(1), "the page cannot be encoded"};
+    }
+    for (int n = 1; n <= LastGrabNumber; ++n) {
+        const std::filesystem::path path = dir / grabFileName(n);
+        // "x": made here or not at all, so a file that appeared meanwhile is left alone.
+        std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "wbx"));
+        if (!file) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return {path, std::strerror(errno)};
+        }
+        errno = 0;
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+        const int closed = std::fclose(file.release());
+        if (!written || closed != 0) {
+            const std::string why = std::strerror(errno != 0 ? errno : EIO);
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored); // the name stays free for the next try
+            return {path, why};
+        }
+        return {path, {}};
+    }
+    return {dir / grabFileName(LastGrabNumber), "every name from " + grabFileName(1) + " to " +
+                                                    grabFileName(LastGrabNumber) + " is taken"};
+}
+
+} // namespace png

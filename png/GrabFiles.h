@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "graphics/Page.h"
+
+namespace png {
+
+// What saving a picture of the page came to.
+struct SavedGrab {
+    std::filesystem::path path; // the file written, or the one that could not be
+    std::string error;          // empty when it was written
+    bool saved() const { return error.empty(); }
+    // "cannot save PATH: why", for the one line a failure is worth.
+    std::string failure() const { return "cannot save " + path.string() + ": " + error; }
+};
+
+// Saves the page as shown (the render tool's PNG) in `dir` under the first of GRAB_01.png,
+// GRAB_02.png, ... GRAB_99.png, GRAB_100.png ... GRAB_999.png that no file has yet: an existing
+// file is never replaced, even one made between looking and writing.
+SavedGrab saveGrab(const graphics::Page& page, const std::filesystem::path& dir);
+
+// "GRAB_01.png" for 1.
+std::string grabFileName(int number);
+
+} // namespace png

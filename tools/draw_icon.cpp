@@ -1,0 +1,240 @@
+// Draws bodelab's desktop icon with the program's own drawing code: the RC low-pass of the main
+// menu below its Bode diagram, on a white card under the menu's yellow title bar. The picture is
+// drawn large on the page and averaged down to the icon's size; outside the card stays
+// transparent. Usage: draw_icon SIZE OUT.png  (SIZE from 16 to 256)
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "filters/FilterResponse.h"
+#include "graphics/Fonts.h"
+#include "graphics/Palette.h"
+#include "graphics/SafeRound.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "png/PngEncoder.h"
+#include "results/Schematic.h"
+#include "shell/ColourSchemes.h"
+#include "state/ColourSlots.h"
+#include "state/Program.h"
+
+namespace {
+
+constexpr int LargestSize = 256;
+// The page's attribute 0 is the paper (the menu's white background): the schematic's labels
+// are opaque text on it. Outside the card is an attribute the icon draws nowhere else.
+constexpr int Outside = 13;
+constexpr int PaperEga = 63;
+constexpr int Ink = 8; // dark grey: frame and axes, as the menu's text
+constexpr int TitleBar = 14;
+constexpr int TitleText = 4;
+constexpr int Grid = 7;
+constexpr int Amplitude = 1; // the result screens' curve colours
+constexpr int Phase = 5;
+constexpr int Cutoff = 2;
+
+struct Box {
+    double x1, y1, x2, y2;
+};
+
+// What the large and the small icon draw differently, in pixels of the master picture.
+struct Layout {
+    int inset;       // transparent margin around the card
+    int frame;       // width of the card's dark frame
+    int corner;      // outer radius of the card's corners
+    int titleHeight; // the yellow bar, from the card's top
+    bool titleText;
+    bool gridLines;
+    bool schematic;
+    Box diagram;
+    int amplitudeWidth, phaseWidth, markWidth, axisWidth, barLineWidth;
+    int overhang; // of the axes and the cut-off mark beyond the diagram
+};
+
+// 256 x 256: the name in the title bar, the menu's RC low-pass below its Bode diagram.
+constexpr Layout Large = {4, 4, 28, 38, true, true, true, {30, 54, 226, 134}, 5, 2, 2, 2, 2, 6};
+// Drawn at five times 48 x 48: only what still shows there, the bar and a bold diagram, with the
+// card's edges on whole pixels of the icon.
+constexpr Layout Small = {5,  10, 45, 55, false, false, false, {40, 85, 205, 200},
+                          15, 5,  5,  10, 5,     10};
+
+// A filled box with round corners.
+void roundedBox(graphics::Page& page, Box b, double r, int colour) {
+    page.filledBox(b.x1 + r, b.y1, b.x2 - r, b.y2, colour);
+    page.filledBox(b.x1, b.y1 + r, b.x2, b.y2 - r, colour);
+    for (const auto [cx, cy] : {std::array{b.x1 + r, b.y1 + r}, std::array{b.x2 - r, b.y1 + r},
+                                std::array{b.x1 + r, b.y2 - r}, std::array{b.x2 - r, b.y2 - r}}) {
+        for (double dy = -r; dy <= r; ++dy) {
+            const double half = std::sqrt(r * r - dy * dy);
+            page.line(cx - half, cy + dy, cx + half, cy + dy, colour);
+        }
+    }
+}
+
+int textWidth(int font, int mode, std::string_view text) {
+    const graphics::BitmapFont* f = graphics::pixelFont(font);
+    int width = 0;
+    for (const char c : text) {
+        width += f->widths[static_cast<unsigned char>(c)] + mode;
+    }
+    return width;
+}
+
+using Points = std::vector<std::array<double, 2>>;
+
+// A thick polyline: the same line drawn at neighbouring offsets across and along.
+void thickLine(graphics::Page& page, const Points& points, int colour, int thickness,
+               std::uint16_t style = 0xFFFF) {
+    for (int d = -(thickness / 2); d < thickness - thickness / 2; ++d) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const auto& [xa, ya] = points[i - 1];
+            const auto& [xb, yb] = points[i];
+            page.line(xa, ya + d, xb, yb + d, colour, style);
+            page.line(xa + d, ya, xb + d, yb, colour, style);
+        }
+    }
+}
+
+void drawBodeDiagram(graphics::Page& page, const Layout& l) {
+    const Box d = l.diagram;
+    const double decades = 4.0; // 10 Hz to 100 kHz, as the result screens
+    const auto xOf = [&](double f) {
+        return d.x1 + (d.x2 - d.x1) * std::log10(f / 10.0) / decades;
+    };
+    if (l.gridLines) {
+        for (double f = 100; f < 1e5; f *= 10) {
+            page.line(xOf(f), d.y1, xOf(f), d.y2, Grid, 0xCCCC);
+        }
+        page.line(d.x1, (d.y1 + d.y2) / 2, d.x2, (d.y1 + d.y2) / 2, Grid, 0xCCCC);
+    }
+
+    // The RC low-pass with R = 1 kOhm and C = 159 nF: cut-off at 1 kHz, mid-diagram.
+    constexpr float R = 1000.0F;
+    constexpr float C = 159.155e-9F;
+    Points amplitude, phase;
+    for (const float f : filters::sweepFrequencies(4)) {
+        const filters::Response r = filters::response(state::FilterKind::RcLowPass, f, R, C, 0, 1);
+        amplitude.push_back({xOf(f), d.y2 - (d.y2 - d.y1) * static_cast<double>(r.amplitude)});
+        phase.push_back(
+            {xOf(f), d.y1 + (d.y2 - d.y1) * static_cast<double>(-r.phaseDegrees) / 90.0});
+    }
+    const double overhang = l.overhang;
+    thickLine(page, {{xOf(1000), d.y1 - overhang}, {xOf(1000), d.y2}}, Cutoff, l.markWidth, 0xF0F0);
+    thickLine(page, phase, Phase, l.phaseWidth);
+    thickLine(page, amplitude, Amplitude, l.amplitudeWidth);
+    thickLine(page, {{d.x1, d.y1 - overhang}, {d.x1, d.y2}, {d.x2 + overhang, d.y2}}, Ink,
+              l.axisWidth);
+}
+
+void drawMaster(state::Program& p, const Layout& l, int master) {
+    graphics::Page& page = p.page;
+    page.open();
+    shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
+    page.setColour(Ink, PaperEga);
+    page.filledBox(0, 0, master - 1, master - 1, Outside);
+
+    const double inset = l.inset;
+    const double far = master - 1 - inset;
+    const Box card = {inset, inset, far, far};
+    const Box paper = {card.x1 + l.frame, card.y1 + l.frame, card.x2 - l.frame, card.y2 - l.frame};
+    const double r = l.corner - l.frame;
+    roundedBox(page, card, l.corner, Ink);
+    // The bar is the paper's rounded top; below it the paper is square at the top.
+    roundedBox(page, paper, r, TitleBar);
+    const double barBottom = card.y1 + l.titleHeight;
+    roundedBox(page, {paper.x1, barBottom, paper.x2, paper.y2}, r, 0);
+    page.filledBox(paper.x1, barBottom, paper.x2, barBottom + r, 0);
+    thickLine(page, {{paper.x1, barBottom}, {paper.x2, barBottom}}, Ink, l.barLineWidth);
+    if (l.titleText) {
+        constexpr std::string_view Name = "bodelab";
+        page.drawText(card.y1 + (l.titleHeight - 16) / 2 + 1, (master - textWidth(34, 2, Name)) / 2,
+                      TitleText, 34, 2, Name);
+    }
+
+    drawBodeDiagram(page, l);
+
+    if (l.schematic) {
+        // The menu's first icon, four cells to the right: labels stay on the character grid.
+        p.placement = state::SchematicPlacement{-18 + 32, 146, 13, 3 + 4};
+        page.setColour(p.colour(state::slot::Wires), PaperEga);
+        results::drawSchematic(p, state::FilterKind::RcLowPass);
+    }
+}
+
+// The master averaged down to size x size, each target pixel the area it covers; colours are
+// weighted by how much of that area is drawn, so the edge of the card fades out cleanly.
+std::vector<std::uint8_t> averagedRgba(const graphics::Page& page, int master, int size) {
+    const double step = static_cast<double>(master) / size;
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(size * size * 4));
+    for (int ty = 0; ty < size; ++ty) {
+        for (int tx = 0; tx < size; ++tx) {
+            const double x0 = tx * step, x1 = x0 + step, y0 = ty * step, y1 = y0 + step;
+            std::array<double, 3> colour{};
+            double alpha = 0;
+            for (int sy = static_cast<int>(y0); sy < y1; ++sy) {
+                const double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
+                for (int sx = static_cast<int>(x0); sx < x1; ++sx) {
+                    const double wx = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
+                    const int a = page.attribute(sx, sy);
+                    if (a == Outside) {
+                        continue;
+                    }
+                    const graphics::Rgb c = graphics::shownColour(a, page.backgroundEga());
+                    const double w = wx * wy;
+                    colour[0] += w * c.r;
+                    colour[1] += w * c.g;
+                    colour[2] += w * c.b;
+                    alpha += w;
+                }
+            }
+            for (const double channel : colour) {
+                rgba.push_back(static_cast<std::uint8_t>(
+                    alpha > 0 ? graphics::roundHalfEvenClamped(channel / alpha, 0, 255) : 0));
+            }
+            rgba.push_back(static_cast<std::uint8_t>(
+                graphics::roundHalfEvenClamped(255.0 * alpha / (step * step), 0, 255)));
+        }
+    }
+    return rgba;
+}
+
+bool writeFile(const char* path, const png::Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int size = 0;
+    const std::string_view sizeText = argc == 3 ? argv[1] : "";
+    const auto [end, ec] =
+        std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
+    if (argc != 3 || ec != std::errc{} || end != sizeText.data() + sizeText.size() || size < 16 ||
+        size > LargestSize) {
+        std::fprintf(stderr, "usage: draw_icon SIZE OUT.png  (SIZE from 16 to %d)\n", LargestSize);
+        return 2;
+    }
+    // Large sizes come from the large picture; small ones are drawn at a whole multiple of their
+    // size, so that each of their pixels averages whole pixels of the master.
+    const bool large = size >= 128;
+    const int master = large ? LargestSize : LargestSize / size * size;
+    platform::HeadlessBackend backend;
+    state::Program p(backend);
+    drawMaster(p, large ? Large : Small, master);
+    const png::Bytes bytes = png::encodeRgba(size, size, averagedRgba(p.page, master, size));
+    if (bytes.empty() || !writeFile(argv[2], bytes)) {
+        std::fprintf(stderr, "draw_icon: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
