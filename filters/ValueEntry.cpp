@@ -157,6 +157,12 @@ void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableR
     enterNumberText(p, d, q, row.row);
     enterPrefixText(p, d, q, row);
     convertQuantity(p, d, q);
+    // A typed value beyond single precision ("2E808", or 38 digits and a "k") would be shown as
+    // "%Inf" and leave the calculation nothing to work with: the dialog ends as after an empty
+    // entry.
+    if (!std::isfinite(fieldsOf(p, q).value)) {
+        throw state::Abandon{};
+    }
     if (r == Redisplay::Standard) {
         redisplayEntered(p, q, row.row);
     }

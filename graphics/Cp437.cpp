@@ -86,6 +86,50 @@ void appendUtf8(std::string& out, char32_t c) {
 
 } // namespace
 
+std::optional<Utf8Character> decodeUtf8(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80) {
+        return Utf8Character{b0, 1};
+    }
+    // Lead byte: length, its payload bits, and the smallest code point that needs this length
+    // (shorter spellings of a character are not well-formed).
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t smallest = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2;
+        c = b0 & 0x1FU;
+        smallest = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3;
+        c = b0 & 0x0FU;
+        smallest = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4;
+        c = b0 & 0x07U;
+        smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[k]);
+        if ((b & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (b & 0x3FU);
+    }
+    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return Utf8Character{c, length};
+}
+
 const std::array<char32_t, 256>& cp437Table() {
     return Cp437Unicode;
 }
@@ -100,42 +144,21 @@ std::optional<std::string> convert(std::string_view utf8, Malformed malformed) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        char32_t c = 0;
-        std::size_t length = 0;
-        if (b0 < 0x80) {
-            c = b0;
-            length = 1;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            c = b0 & 0x1FU;
-            length = 2;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            c = b0 & 0x0FU;
-            length = 3;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            c = b0 & 0x07U;
-            length = 4;
-        }
-        bool wellFormed = length != 0 && i + length <= utf8.size();
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            const auto b = static_cast<unsigned char>(utf8[i + k]);
-            wellFormed = (b & 0xC0) == 0x80;
-            c = (c << 6) | (b & 0x3FU);
-        }
-        if (!wellFormed) {
+        const auto character = decodeUtf8(utf8.substr(i));
+        if (!character) {
             if (malformed == Malformed::Refuse) {
                 return std::nullopt;
             }
-            out += static_cast<char>(b0);
+            out += utf8[i];
             ++i;
             continue;
         }
-        const auto code = codeOf(c);
+        const auto code = codeOf(character->codePoint);
         if (!code) {
             return std::nullopt;
         }
         out += static_cast<char>(*code);
-        i += length;
+        i += character->length;
     }
     return out;
 }

@@ -329,13 +329,16 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
             }
         }
     }
+    // Everything visited lies on the page, inside the box the traversal reached.
     for (int py = minY; py <= maxY; ++py) {
         for (int px = minX; px <= maxX; ++px) {
             if (visited[index(px, py)]) {
-                plot(px, py, fillColour);
+                pixels_[index(px, py)] = static_cast<std::uint8_t>(fillColour);
             }
         }
     }
+    changed_.add(minX, minY);
+    changed_.add(maxX, maxY);
     endStep();
 }
 
@@ -421,9 +424,13 @@ void Page::drawCellText(int row, int column, int colour, std::string_view utf8) 
         textSink_->record(TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0,
                                      cp437ToUtf8(codes)});
     }
+    // Cells left of the grid are skipped one by one; past its right edge nothing more shows.
     int c = column;
     for (char ch : codes) {
-        if (row >= 1 && row <= GridRows && c >= 1 && c <= GridColumns) {
+        if (c > GridColumns) {
+            break;
+        }
+        if (row >= 1 && row <= GridRows && c >= 1) {
             drawGlyphCell(row, c, static_cast<unsigned char>(ch), false, low4(colour));
         }
         ++c;
@@ -440,7 +447,10 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
             textSink_->record(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
                                          cp437ToUtf8(codes)});
         }
-        int penX = *px;
+        // The pen saturates far off the page: a huge `mode` sends the rest of the text nowhere
+        // rather than overflowing.
+        constexpr std::int64_t PenLimit = 1 << 20;
+        std::int64_t penX = *px;
         for (char ch : codes) {
             const auto code = static_cast<unsigned char>(ch);
             if (code > f->lastCode) {
@@ -451,10 +461,10 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
                 for (unsigned bits = f->rows[code][static_cast<std::size_t>(gy)]; bits != 0U;
                      bits &= bits - 1U) {
                     const int gx = 15 - std::countr_zero(bits);
-                    plot(penX + gx, *py + gy, low4(colour));
+                    plot(static_cast<int>(penX) + gx, *py + gy, low4(colour));
                 }
             }
-            penX += f->widths[code] + mode;
+            penX = std::clamp(penX + f->widths[code] + mode, -PenLimit, PenLimit);
         }
     }
     endStep();

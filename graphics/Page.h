@@ -104,6 +104,7 @@ class Page {
     // Text operations are reported to the sink from now on (none: not recorded at all). The sink
     // must outlive the page or be removed first.
     void setTextSink(TextSink* sink) { textSink_ = sink; }
+    TextSink* textSink() const { return textSink_; }
 
     // --- Steps ---
     void setCheckPointHook(std::function<void()> hook) { checkPointHook_ = std::move(hook); }

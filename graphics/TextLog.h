@@ -29,10 +29,17 @@ class TextSink {
     ~TextSink() = default;
 };
 
-// Every text operation since the page was last cleared, in order.
+// The text operations since the page was last cleared, in order, as far as the page still shows
+// them: an operation is dropped when a later one of the same kind stands at the same position, so
+// a prompt that blinks for hours leaves its last state rather than one entry per blink.
 class TextLog final : public TextSink {
   public:
-    void record(const TextRecord& r) override { records_.push_back(r); }
+    void record(const TextRecord& r) override {
+        std::erase_if(records_, [&r](const TextRecord& old) {
+            return old.kind == r.kind && old.rowOrY == r.rowOrY && old.columnOrX == r.columnOrX;
+        });
+        records_.push_back(r);
+    }
     void pageCleared() override { records_.clear(); }
     const std::vector<TextRecord>& records() const { return records_; }
 

@@ -26,14 +26,14 @@ check app shot
 check shot app
 if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]SDL' . \
     --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
-    --exclude-dir=build-web --exclude-dir=node_modules \
+    --exclude-dir=build-web --exclude-dir=build-fuzz --exclude-dir=node_modules \
     --exclude-dir=.git | grep -v -E '^\./(platform/sdl|tests)/'; then
     echo "layers: SDL is included outside platform/sdl/" >&2
     status=1
 fi
 if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]emscripten' . \
     --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
-    --exclude-dir=build-web --exclude-dir=node_modules \
+    --exclude-dir=build-web --exclude-dir=build-fuzz --exclude-dir=node_modules \
     --exclude-dir=.git | grep -v -E '^\./platform/web/'; then
     echo "layers: Emscripten is included outside platform/web/" >&2
     status=1

@@ -16,8 +16,17 @@ scripts/test-web.sh
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBODELAB_SANITIZE=ON -DBODELAB_BENCH=OFF \
     -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# Leaks count, except what system libraries keep (scripts/lsan-suppressions.txt says which).
+ASAN_OPTIONS=detect_leaks=1
+LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan-suppressions.txt"
+UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The window program on a virtual display, in both builds.
+scripts/window-check.sh build/bodelab
+scripts/window-check.sh build-sanitize/bodelab
+# The fuzz targets, briefly (Clang only).
+BODELAB_JOBS="$jobs" scripts/fuzz.sh
 BODELAB_JOBS="$jobs" scripts/test-install.sh
-echo "bodelab: all tests passed: desktop build, web page in Chromium, sanitizer build;" \
-    "the release build installs and packages"
+echo "bodelab: all tests passed: desktop build, web page in Chromium, sanitizer build, window," \
+    "fuzz targets; the release build installs and packages"

@@ -1,6 +1,7 @@
 #include "shot/ShotRun.h"
 
 #include <cstdio>
+#include <sstream>
 #include <system_error>
 
 #include "platform/Ticks.h"
@@ -22,6 +23,21 @@ Shot capture(const state::Program& p, const graphics::TextLog& log, const std::s
     const auto& pixels = p.page.attributes();
     return Shot{name, tick, std::vector<std::uint8_t>(pixels.begin(), pixels.end()),
                 p.page.backgroundEga(), log.records()};
+}
+
+// A script that can be read twice (a file, a string) is read through once before it runs, so a
+// bad line runs nothing; a pipe is only read as it runs.
+std::optional<platform::ScriptError> errorOfWholeScript(std::istream& script) {
+    const auto start = script.tellg();
+    if (start == std::istream::pos_type(-1)) {
+        return std::nullopt;
+    }
+    platform::ShotScriptReader reader(script);
+    while (reader.next()) {
+    }
+    script.clear();
+    script.seekg(start);
+    return reader.error();
 }
 
 } // namespace
@@ -80,13 +96,14 @@ std::string toneLogText(const std::vector<platform::ToneRecord>& tones) {
     return out;
 }
 
-ShotResult runShotScript(std::string_view script, ShotOptions options) {
+ShotResult runShotScript(std::istream& script, ShotOptions options) {
     ShotResult result;
-    const platform::ParsedScript parsed = platform::parseShotScript(script);
-    if (parsed.error) {
+    const auto badScript = [&result](const platform::ScriptError& e) {
         result.exitStatus = 2;
-        result.message =
-            "line " + std::to_string(parsed.error->line) + ": " + parsed.error->message;
+        result.message = "line " + std::to_string(e.line) + ": " + e.message;
+    };
+    if (const auto error = errorOfWholeScript(script)) {
+        badScript(*error);
         return result;
     }
     if (options.outDir) {
@@ -113,31 +130,49 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             result.message = "cannot write " + path.string();
         }
     };
-    for (const platform::ShotScript::Step& step : parsed.script.steps) {
-        const std::int64_t at = platform::ticksToMicros(step.tick);
-        if (step.kind == platform::ShotScript::Step::Kind::Press) {
-            backend.pressAt(at, step.key);
-            continue;
-        }
-        if (step.kind == platform::ShotScript::Step::Kind::Picture) {
-            backend.requestPictureAt(at);
-            continue;
-        }
-        backend.actAt(at, [&result, &program, &textLog, &options, &fileFailed, name = step.shotName,
-                           tick = step.tick] {
+    const auto takeShot = [&result, &program, &textLog, &options,
+                           &fileFailed](const std::string& name, std::int64_t tick) {
+        if (options.keepShots) {
             result.shots.push_back(capture(program, textLog, name, tick));
-            if (options.outDir) {
-                const auto picture = *options.outDir / (name + ".png");
-                const auto text = *options.outDir / (name + ".txt");
-                if (!writeNewFile(picture, png::encodePage(program.page))) {
-                    fileFailed(picture);
-                }
-                if (!writeText(text, textLogText(textLog.records()))) {
-                    fileFailed(text);
-                }
+        }
+        if (options.atShot) {
+            options.atShot(name);
+        }
+        if (options.outDir) {
+            const auto picture = *options.outDir / (name + ".png");
+            const auto text = *options.outDir / (name + ".txt");
+            if (!writeNewFile(picture, png::encodePage(program.page))) {
+                fileFailed(picture);
             }
-        });
-    }
+            if (!writeText(text, textLogText(textLog.records()))) {
+                fileFailed(text);
+            }
+        }
+    };
+    platform::ShotScriptReader reader(script);
+    backend.feedFrom([&] {
+        std::optional<platform::ScriptStep> step = reader.next();
+        if (!step) {
+            if (reader.error()) {
+                badScript(*reader.error());
+                backend.endAfter(backend.nowMicros());
+            } else {
+                backend.endAfter(platform::ticksToMicros(reader.tick()));
+            }
+            return false;
+        }
+        const std::int64_t at = platform::ticksToMicros(step->tick);
+        if (step->kind == platform::ScriptStep::Kind::Press) {
+            backend.pressAt(at, std::move(step->key));
+        } else if (step->kind == platform::ScriptStep::Kind::Picture) {
+            backend.requestPictureAt(at);
+        } else {
+            backend.actAt(at, [&takeShot, name = std::move(step->shotName), tick = step->tick] {
+                takeShot(name, tick);
+            });
+        }
+        return true;
+    });
     if (options.pictureDir) {
         program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Page& page) {
             const png::SavedGrab grab = png::saveGrab(page, dir);
@@ -147,7 +182,6 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
             return grab.saved();
         });
     }
-    backend.endAfter(platform::ticksToMicros(parsed.script.endTick));
     for (const CheckPointPress& press : options.checkPointPresses) {
         backend.pressAtCheckPoint(press.checkPoint, press.key);
     }
@@ -173,6 +207,11 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
         }
     }
     return result;
+}
+
+ShotResult runShotScript(std::string_view script, ShotOptions options) {
+    std::istringstream in{std::string(script)};
+    return runShotScript(in, std::move(options));
 }
 
 } // namespace shell

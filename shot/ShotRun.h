@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ struct ShotOptions {
     std::vector<CheckPointPress> checkPointPresses;
     // What runs; the whole program when empty. Tests pass a small program of their own.
     std::function<void(state::Program&)> program;
+    // Called as each shot is taken, with its name: a test keeps what it watches beside the page.
+    std::function<void(const std::string&)> atShot;
+    // Whether ShotResult::shots keeps every shot (tests look at them); the render tool only writes
+    // the files, so a script of thousands of shots does not hold them all.
+    bool keepShots = true;
 };
 
 // The page as a shot found it.
@@ -65,9 +71,12 @@ struct ShotResult {
     std::string tonesText() const; // as tones.txt holds it
 };
 
-// Runs the program on the headless backend with a key script (see platform/ShotScript.h).
-// After the script's last line the program is asked to end; queued tones are drained; shots the
-// program did not live to see show its last page.
+// Runs the program on the headless backend with a key script (see shot/ShotScript.h), read as
+// the run goes. After the script's last line the program is asked to end; queued tones are
+// drained; shots the program did not live to see show its last page. A script that can be read
+// twice (a file, a string) is checked whole first, so a bad line runs nothing; one that cannot (a
+// pipe) runs up to its bad line.
+ShotResult runShotScript(std::istream& script, ShotOptions options = {});
 ShotResult runShotScript(std::string_view script, ShotOptions options = {});
 
 // One line per text operation:

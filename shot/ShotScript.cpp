@@ -2,7 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <set>
+#include <cstdio>
 #include <utility>
 
 #include "graphics/Cp437.h"
@@ -10,8 +10,7 @@
 namespace platform {
 namespace {
 
-// Longer than any sensible script; keeps the clock arithmetic far from overflow.
-constexpr std::int64_t MaxWaitTicks = 100'000'000;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -37,21 +36,6 @@ std::optional<KeyCode> typedCharacter(std::string_view utf8) {
     return KeyCode{*code};
 }
 
-// The UTF-8 characters of `text`, each as its own slice; nothing for malformed UTF-8.
-std::optional<std::vector<std::string_view>> characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (i + length > text.size()) {
-            return std::nullopt;
-        }
-        out.push_back(text.substr(i, length));
-        i += length;
-    }
-    return out;
-}
-
 bool validShotName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name == "tones") {
         return false;
@@ -66,7 +50,36 @@ bool validShotName(std::string_view name) {
     return true;
 }
 
+std::string quoted(std::string_view text) {
+    return "'" + shownScriptText(text) + "'";
+}
+
 } // namespace
+
+std::string shownScriptText(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t shown = 0;
+    while (!text.empty()) {
+        if (shown == maxCharacters) {
+            return out + "...";
+        }
+        const auto c = graphics::decodeUtf8(text);
+        const bool control = c && (c->codePoint < 0x20 || c->codePoint == 0x7F ||
+                                   (c->codePoint >= 0x80 && c->codePoint < 0xA0));
+        if (c && !control) {
+            out += text.substr(0, c->length);
+            text.remove_prefix(c->length);
+        } else {
+            std::array<char, 5> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\x%02X",
+                          static_cast<unsigned>(static_cast<unsigned char>(text.front())));
+            out += escaped.data();
+            text.remove_prefix(1);
+        }
+        ++shown;
+    }
+    return out;
+}
 
 std::optional<KeyCode> keyOfScriptName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, char>, 5> named = {
@@ -96,91 +109,151 @@ std::optional<KeyCode> keyOfScriptName(std::string_view name) {
             return key::function(n);
         }
     }
-    const auto chars = characters(name);
-    if (chars && chars->size() == 1) {
+    const auto c = graphics::decodeUtf8(name);
+    if (c && c->length == name.size()) {
         return typedCharacter(name);
     }
     return std::nullopt;
 }
 
-ParsedScript parseShotScript(std::string_view text) {
-    ParsedScript out;
-    ShotScript& script = out.script;
-    std::set<std::string, std::less<>> shotNames;
-    std::int64_t tick = 0;
-    int lineNumber = 0;
-    const auto fail = [&](std::string message) {
-        out.error = ScriptError{lineNumber, std::move(message)};
-        return out;
-    };
-    while (!text.empty()) {
-        ++lineNumber;
-        const std::size_t eol = text.find('\n');
-        std::string_view line = text.substr(0, eol);
-        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        const std::string_view body = trimmed(line);
-        if (body.empty() || body.front() == '#') {
+std::optional<ScriptStep> ShotScriptReader::next() {
+    while (!error_) {
+        if (typing_) {
+            if (auto step = nextTyped()) {
+                return step;
+            }
             continue;
         }
-        const std::size_t blank = body.find_first_of(" \t");
-        const std::string_view command = body.substr(0, blank);
-        // `type` keeps every blank after the one that ends the command word.
-        const std::size_t start = line.find(command) + command.size();
-        const std::string_view rest = start < line.size() ? line.substr(start + 1) : "";
-        const std::string_view argument = trimmed(rest);
-
-        if (command == "key" && argument == ShotScript::PictureKeyName) {
-            script.steps.push_back({ShotScript::Step::Kind::Picture, tick, {}, {}, lineNumber});
-            tick += ShotScript::KeyTicks;
-        } else if (command == "key") {
-            const auto k = keyOfScriptName(argument);
-            if (!k) {
-                return fail("unknown key '" + std::string(argument) + "'");
-            }
-            script.steps.push_back({ShotScript::Step::Kind::Press, tick, *k, {}, lineNumber});
-            tick += ShotScript::KeyTicks;
-        } else if (command == "type") {
-            const auto chars = characters(rest);
-            if (rest.empty() || !chars) {
-                return fail("type needs a text");
-            }
-            for (std::string_view c : *chars) {
-                const auto k = typedCharacter(c);
-                if (!k) {
-                    return fail("cannot type '" + std::string(c) + "'");
-                }
-                script.steps.push_back({ShotScript::Step::Kind::Press, tick, *k, {}, lineNumber});
-                tick += ShotScript::KeyTicks;
-            }
-        } else if (command == "wait") {
-            std::int64_t n = -1;
-            const auto [end, ec] =
-                std::from_chars(argument.data(), argument.data() + argument.size(), n);
-            if (argument.empty() || ec != std::errc{} || end != argument.data() + argument.size() ||
-                n < 0 || n > MaxWaitTicks) {
-                return fail("wait needs a number of ticks from 0 to " +
-                            std::to_string(MaxWaitTicks) + ", not '" + std::string(argument) + "'");
-            }
-            tick += n;
-        } else if (command == "shot") {
-            if (!validShotName(argument)) {
-                return fail("bad shot name '" + std::string(argument) +
-                            "' (letters, digits, '-', '_', '.'; not 'tones')");
-            }
-            if (!shotNames.insert(std::string(argument)).second) {
-                return fail("shot '" + std::string(argument) + "' is taken twice");
-            }
-            script.steps.push_back(
-                {ShotScript::Step::Kind::Shot, tick, {}, std::string(argument), lineNumber});
-        } else {
-            return fail("unknown command '" + std::string(command) + "'");
+        if (!readLine()) {
+            return std::nullopt;
+        }
+        if (auto step = stepOfLine()) {
+            return step;
         }
     }
-    script.endTick = tick;
-    return out;
+    return std::nullopt;
+}
+
+bool ShotScriptReader::readLine() {
+    std::streambuf* in = in_.rdbuf();
+    if (in == nullptr) {
+        return false;
+    }
+    line_.clear();
+    bool any = false;
+    for (int c = in->sbumpc(); c != std::char_traits<char>::eof(); c = in->sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        // One byte more than the limit may still be the '\r' of a line end.
+        if (line_.size() > MaxLineBytes) {
+            break;
+        }
+        line_ += static_cast<char>(c);
+    }
+    if (!any) {
+        return false;
+    }
+    ++lineNumber_;
+    if (!line_.empty() && line_.back() == '\r') {
+        line_.pop_back();
+    }
+    if (line_.size() > MaxLineBytes) {
+        fail("longer than " + std::to_string(MaxLineBytes) + " bytes");
+        return false;
+    }
+    if (lineNumber_ == 1 && line_.starts_with(ByteOrderMark)) {
+        line_.erase(0, ByteOrderMark.size());
+    }
+    return true;
+}
+
+ScriptStep ShotScriptReader::press(KeyCode key) {
+    ScriptStep step{ScriptStep::Kind::Press, tick_, std::move(key), {}, lineNumber_};
+    tick_ += KeyTicks;
+    return step;
+}
+
+std::optional<ScriptStep> ShotScriptReader::fail(std::string message) {
+    error_ = ScriptError{lineNumber_, std::move(message)};
+    typing_.reset();
+    return std::nullopt;
+}
+
+// The next character of a `type` line; nothing when the line is done (or bad).
+std::optional<ScriptStep> ShotScriptReader::nextTyped() {
+    const std::string_view rest = std::string_view(line_).substr(*typing_);
+    if (rest.empty()) {
+        typing_.reset();
+        return std::nullopt;
+    }
+    const auto c = graphics::decodeUtf8(rest);
+    const std::string_view character = rest.substr(0, c ? c->length : 1);
+    const auto k = typedCharacter(character);
+    if (!c || !k) {
+        return fail("cannot type " + quoted(character));
+    }
+    *typing_ += c->length;
+    return press(*k);
+}
+
+std::optional<ScriptStep> ShotScriptReader::stepOfLine() {
+    const std::string_view line = line_;
+    const std::string_view body = trimmed(line);
+    if (body.empty() || body.front() == '#') {
+        return std::nullopt;
+    }
+    const std::size_t blank = body.find_first_of(" \t");
+    const std::string_view command = body.substr(0, blank);
+    // `type` keeps every blank after the one that ends the command word.
+    const std::size_t start =
+        static_cast<std::size_t>(command.data() - line.data()) + command.size();
+    const std::size_t restStart = start < line.size() ? start + 1 : line.size();
+    const std::string_view argument = trimmed(line.substr(restStart));
+
+    if (command == "key" && argument == PictureKeyName) {
+        ScriptStep step{ScriptStep::Kind::Picture, tick_, {}, {}, lineNumber_};
+        tick_ += KeyTicks;
+        return step;
+    }
+    if (command == "key") {
+        const auto k = keyOfScriptName(argument);
+        if (!k) {
+            return fail("unknown key " + quoted(argument));
+        }
+        return press(*k);
+    }
+    if (command == "type") {
+        if (restStart == line.size()) {
+            return fail("type needs a text");
+        }
+        typing_ = restStart;
+        return std::nullopt;
+    }
+    if (command == "wait") {
+        std::int64_t n = -1;
+        const auto [end, ec] =
+            std::from_chars(argument.data(), argument.data() + argument.size(), n);
+        if (argument.empty() || ec != std::errc{} || end != argument.data() + argument.size() ||
+            n < 0 || n > MaxWaitTicks) {
+            return fail("wait needs a number of ticks from 0 to " + std::to_string(MaxWaitTicks) +
+                        ", not " + quoted(argument));
+        }
+        tick_ += n;
+        return std::nullopt;
+    }
+    if (command == "shot") {
+        if (!validShotName(argument)) {
+            return fail("bad shot name " + quoted(argument) +
+                        " (letters, digits, '-', '_', '.'; not 'tones')");
+        }
+        if (!shotNames_.insert(std::string(argument)).second) {
+            return fail("shot " + quoted(argument) + " is taken twice");
+        }
+        return ScriptStep{ScriptStep::Kind::Shot, tick_, {}, std::string(argument), lineNumber_};
+    }
+    return fail("unknown command " + quoted(command));
 }
 
 } // namespace platform

@@ -1,9 +1,10 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "shell/ProgramVersion.h"
 #include "shot/ShotRun.h"
@@ -17,7 +18,8 @@ Runs bodelab without a window on a virtual clock, presses the keys of SCRIPT and
 what the page shows into OUTDIR: NAME.png and NAME.txt for each shot, tones.txt with every
 tone, GRAB_01.png, GRAB_02.png, ... for each Alt+G.
 
-SCRIPT has one command a line; blank lines and lines starting with # are skipped:
+SCRIPT has one command a line of at most 64 KiB; blank lines and lines starting with #
+are skipped:
   key NAME    press one key: a printable character, Enter Backspace Escape Space Tab
               Up Down Left Right F1 ... F12, or Alt+G (the window's picture key)
   type TEXT   press each character of TEXT, the rest of the line
@@ -55,18 +57,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string scriptPath = argv[1];
-    std::ifstream in(scriptPath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::fprintf(stderr, "bodelab-shot: cannot read %s\n", scriptPath.c_str());
+    const auto cannotRead = [&scriptPath](const char* why) {
+        std::fprintf(stderr, "bodelab-shot: cannot read %s%s\n", scriptPath.c_str(), why);
         return 2;
+    };
+    // A folder opens like a file and reads as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(scriptPath, ec)) {
+        return cannotRead(": it is a folder");
+    }
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        return cannotRead("");
     }
     try {
         shell::ShotOptions options;
         options.outDir = std::filesystem::path(argv[2]);
         options.pictureDir = options.outDir;
-        const shell::ShotResult result = shell::runShotScript(text.str(), options);
+        options.keepShots = false;
+        const shell::ShotResult result = shell::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),
                          result.message.c_str());

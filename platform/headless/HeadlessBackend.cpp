@@ -32,12 +32,40 @@ void HeadlessBackend::endAfter(std::int64_t micros) {
     timeline_.emplace(micros, Event{Event::Kind::End, {}, {}});
 }
 
+void HeadlessBackend::feedFrom(std::function<bool()> feed) {
+    feed_ = std::move(feed);
+}
+
+void HeadlessBackend::feedOnce() {
+    if (feed_ && !feed_()) {
+        feed_ = nullptr;
+    }
+}
+
+void HeadlessBackend::layOutBefore(std::int64_t micros) {
+    while (feed_ && (timeline_.empty() || timeline_.rbegin()->first < micros)) {
+        feedOnce();
+    }
+}
+
+void HeadlessBackend::layOutNext() {
+    while (feed_ && timeline_.empty()) {
+        feedOnce();
+    }
+}
+
 void HeadlessBackend::runRemainingActions() {
-    while (!timeline_.empty()) {
-        auto node = timeline_.extract(timeline_.begin());
-        if (node.mapped().kind == Event::Kind::Action) {
-            fire(node.mapped());
+    for (;;) {
+        while (!timeline_.empty()) {
+            auto node = timeline_.extract(timeline_.begin());
+            if (node.mapped().kind == Event::Kind::Action) {
+                fire(node.mapped());
+            }
         }
+        if (!feed_) {
+            return;
+        }
+        feedOnce();
     }
 }
 
@@ -63,6 +91,7 @@ std::int64_t HeadlessBackend::sleepToNews(const PollSchedule& schedule) {
         // Everything before the poll's moment happens first, in order. Events at the very moment
         // wait for the next poll: the program may still act at that moment when it wakes.
         const std::int64_t moment = schedule.at(poll);
+        layOutBefore(moment);
         while (!timeline_.empty() && timeline_.begin()->first < moment) {
             auto node = timeline_.extract(timeline_.begin());
             now_ = std::max(now_, node.key());
@@ -73,6 +102,7 @@ std::int64_t HeadlessBackend::sleepToNews(const PollSchedule& schedule) {
             return poll;
         }
         // The polls up to the next one with news would find nothing: check points all the same.
+        layOutNext();
         const std::int64_t next = nextPollWithNews(schedule, poll);
         checkPoints_ += next - poll;
         poll = next;

@@ -38,7 +38,13 @@ class HeadlessBackend final : public Backend {
     void requestPictureAt(std::int64_t micros);
     // Asks the program to end once the clock has passed `micros`.
     void endAfter(std::int64_t micros);
-    // Runs the actions the clock has not reached (the program ended before them).
+    // Lays the timeline out as the clock goes rather than all beforehand: whenever the clock is
+    // about to pass everything laid out so far, `feed` is called to lay out more (in order of
+    // time, none before the clock) until it returns false, meaning nothing more comes. A script
+    // of a million keys then holds a handful at a time.
+    void feedFrom(std::function<bool()> feed);
+    // Runs the actions the clock has not reached (the program ended before them), the ones still
+    // to be fed included.
     void runRemainingActions();
 
     // --- What the run did ---
@@ -68,6 +74,13 @@ class HeadlessBackend final : public Backend {
         std::function<void()> action;
     };
     void fire(Event& e);
+    // One call of the feed; a feed that says nothing more comes is dropped.
+    void feedOnce();
+    // Feeds until everything before `micros` is laid out, or the feed has run dry.
+    void layOutBefore(std::int64_t micros);
+    // Feeds until something is laid out, or the feed has run dry: the first event of the
+    // timeline is then the next that comes.
+    void layOutNext();
     // Whether the next poll finds something: a press or an end not polled yet, a press laid out
     // for its check point, or (toneNews) a tone that has finished.
     bool newsForNextPoll(const PollSchedule& schedule) const;
@@ -78,6 +91,7 @@ class HeadlessBackend final : public Backend {
     bool quit_ = false;
     bool quitUnpolled_ = false;
     std::multimap<std::int64_t, Event> timeline_; // equal times keep their order of insertion
+    std::function<bool()> feed_;
     std::multimap<std::int64_t, KeyCode> checkPointPresses_;
     std::vector<KeyCode> pressed_; // pressed on the clock, not yet polled
     std::int64_t checkPoints_ = 0;

@@ -13,6 +13,7 @@
 
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
+#include "platform/sdl/PagePlace.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
@@ -89,6 +90,18 @@ bool isPictureKey(const SDL_KeyboardEvent& key) {
            (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0;
 }
 
+// The largest window worth having: the display it is on (nothing larger can be seen), or the
+// page at its largest scale where the display cannot be asked.
+SDL_Rect largestWindow(SDL_Window* window) {
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0 || display.w <= 0 ||
+        display.h <= 0) {
+        return SDL_Rect{0, 0, MaxPageScale * PageW, MaxPageScale * PageH};
+    }
+    return SDL_Rect{0, 0, std::max(display.w, PageW), std::max(display.h, PageH)};
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -101,6 +114,25 @@ struct SdlBackend::Impl {
         SDL_Quit();
     }
 
+    // A window made larger than its display (by a window manager that ignores the maximum
+    // size, or a tool that resizes it) goes back to the largest size: its surface would take
+    // gigabytes. True when it did; then nothing may draw until the window has its new size, since
+    // asking for its surface now would make one of the huge size.
+    bool keepWindowSize() {
+        if (fullScreen) {
+            return false;
+        }
+        const SDL_Rect largest = largestWindow(window);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (w <= largest.w && h <= largest.h) {
+            return false;
+        }
+        SDL_SetWindowSize(window, std::min(w, largest.w), std::min(h, largest.h));
+        return true;
+    }
+
     void handle(const SDL_Event& e, std::vector<KeyCode>& presses) {
         // Some window systems follow Alt+G with the text "g", right behind the key: not a key of
         // the program's.
@@ -111,10 +143,12 @@ struct SdlBackend::Impl {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                if (!fullScreen) {
-                    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+                if (!keepWindowSize()) {
+                    if (!fullScreen) {
+                        SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+                    }
+                    frame->refit();
                 }
-                frame->refit();
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 frame->expose();
             }
@@ -280,6 +314,8 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
         throw BackendUnavailable(why);
     }
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
+    const SDL_Rect largest = largestWindow(d.window);
+    SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);
     if (SDL_GetWindowSurface(d.window) == nullptr) {
         const std::string why = sdlError("cannot draw into the window");
         impl_.reset();
@@ -313,6 +349,9 @@ bool SdlBackend::quitRequested() const {
 }
 
 void SdlBackend::present(const graphics::Page& page) {
+    if (impl_->keepWindowSize()) {
+        return; // the frame comes with the window's next change of size
+    }
     impl_->frame->show(page);
 }
 

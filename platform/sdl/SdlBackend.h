@@ -30,7 +30,8 @@ struct WindowOptions {
     bool mute = false;
 };
 
-// A resizable window showing the page at whole multiples with black bars, keys from SDL
+// A resizable window showing the page at whole multiples (at most 8) with black bars, never
+// larger than its display, keys from SDL
 // (characters as text, so every keyboard layout types the right digits and letters), square-wave
 // tones through the SDL audio queue. The window keeps two keys for itself: Alt+Enter toggles full
 // screen, Alt+G asks for a picture of the page. Without an audio device it runs silently and says

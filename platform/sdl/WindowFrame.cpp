@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/sdl/PagePlace.h"
+
 namespace platform {
 namespace {
 
@@ -19,9 +21,10 @@ bool WindowFrame::fit() {
     if (surface_ == nullptr) {
         return false;
     }
-    scale_ = std::max(1, std::min(surface_->w / PageW, surface_->h / PageH));
-    originX_ = (surface_->w - scale_ * PageW) / 2;
-    originY_ = (surface_->h - scale_ * PageH) / 2;
+    const PagePlace place = pagePlace(surface_->w, surface_->h);
+    scale_ = place.scale;
+    originX_ = place.x;
+    originY_ = place.y;
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     if (shownBackground_ >= 0) {
         mapColours(shownBackground_); // the new surface may keep its pixels in another order

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// The page in a window's own surface, at the largest whole scale that fits, centred on black.
+// The page in a window's own surface, at the largest whole scale that fits (at most 8), centred
+// on black.
 // Each frame paints and sends to the window system only the area that changed since the last
 // one; a copy of the page shown lets it paint everything again when the window changes size.
 class WindowFrame {

@@ -37,17 +37,26 @@ TEST_P(AbandonFromTheMenu, ResumesTheMenuUnderItsHeader) {
         }
     }
     EXPECT_EQ(differing, 0);
-    // The choice typed afterwards opens a dialog again.
+    // The choice typed afterwards opens the dialog as a fresh start from the menu does, above the
+    // bottom bar (which keeps a declined "Recht so j/n") and apart from the mode prompt's blink.
     const shell::Shot* again = result.findShot("again");
     ASSERT_TRUE(again);
-    const auto titles = [](const shell::Shot& shot) {
-        int n = 0;
-        for (const graphics::TextRecord& r : shot.textLog) {
-            n += r.text == "RC - Tiefpass" ? 1 : 0;
-        }
-        return n;
+    const shell::ShotResult fresh =
+        shell::runShotScript(Keys().wait(30).key("1").wait(20).shot("fresh").script());
+    const shell::Shot* freshDialog = fresh.findShot("fresh");
+    ASSERT_TRUE(freshDialog);
+    const auto inPromptCell = [](int x, int y) {
+        return x >= 8 * 77 && x < 8 * 78 && y >= 16 * 26 && y < 16 * 27;
     };
-    EXPECT_EQ(titles(*again), titles(*back) + 1);
+    int unlike = 0;
+    for (int y = 0; y < 463; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            unlike += !inPromptCell(x, y) && again->attribute(x, y) != freshDialog->attribute(x, y)
+                          ? 1
+                          : 0;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "graphics/Page.h"
 #include "shot/ShotRun.h"
 #include "state/Program.h"
+#include "tests/TextHistory.h"
 
 namespace filters::harness {
 
@@ -37,8 +39,11 @@ struct Outcome {
 struct Run {
     shell::ShotResult result;
     Outcome outcome;
+    std::unique_ptr<tests::TextHistory> history;
     state::Program& program() const { return *result.program; }
-    const std::vector<graphics::TextRecord>& log() const { return result.textLog->records(); }
+    // Every text operation of the dialog page, repeats included: the prompts' blink cycles, the
+    // markers in the order they pointed.
+    const std::vector<graphics::TextRecord>& log() const { return history->records(); }
 };
 
 // The menu page as the filter section leaves it for a dialog: default colour scheme, page open,

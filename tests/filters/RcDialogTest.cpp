@@ -72,6 +72,9 @@ TEST_P(RcDialog, SettlesTheValuesAndShowsThem) {
     }
     EXPECT_EQ(harness::printed(run.log(), LimitLine), c.limitLines);
     EXPECT_EQ(harness::printed(run.log(), LimitLine2), c.limitLines);
+    for (const graphics::TextRecord& r : run.log()) {
+        EXPECT_EQ(r.text.find("Inf"), std::string::npos) << "shown: " << r.text;
+    }
 }
 
 Keys rc(const char* mode) {
@@ -114,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                10,
                {{13, 9, "  1.592kΩ"}},
                Texts{" 1.591549", "k", "E0", "100", "n", "100E-9"}},
+        // A typed value beyond single precision ends the dialog before it is shown.
+        RcCase{"typed_R_beyond_single_precision", rc("f").entry("2e808", ""), true},
+        RcCase{"typed_R_beyond_single_precision_with_its_prefix",
+               rc("f").entry("1" + std::string(36, '0'), "k"), true},
+        RcCase{"typed_C_beyond_single_precision", rc("f").entry("1", "k").entry("4e38", "u"), true},
+        RcCase{"typed_fg_beyond_single_precision", rc("c").entry("1", "k").entry("4e39", ""), true},
         RcCase{"typed_4_7_kilo",
                rc("f").entry("4.7", "k").entry("100", "n").type("10").enter(),
                false,

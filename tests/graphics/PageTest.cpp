@@ -302,6 +302,25 @@ TEST(Page, DrawTextSkipsCodesBeyondTheFontWithoutAdvance) {
     }
 }
 
+// However far a huge gap sends the pen, it saturates off the page: the first glyph alone shows,
+// and the sanitizer build sees no overflow.
+TEST(Page, DrawTextWithAHugeGapShowsItsFirstGlyphOnly) {
+    for (const int mode : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        Page one;
+        one.drawText(10, 300, 7, 31, 0, "W");
+        Page many;
+        many.drawText(10, 300, 7, 31, mode, std::string(1000, 'W'));
+        EXPECT_EQ(many.attributes(), one.attributes()) << "mode " << mode;
+    }
+}
+
+TEST(Page, CellTextAtTheLastColumnOfIntStopsThere) {
+    Page page;
+    page.drawCellText(1, std::numeric_limits<int>::max(), 7, "abc");
+    page.drawCellText(2, std::numeric_limits<int>::min(), 7, "abc");
+    EXPECT_TRUE(setPixels(page, 7).empty());
+}
+
 TEST(Page, EveryPrimitiveEndsWithOneCheckPoint) {
     Page page;
     int checkPoints = 0;

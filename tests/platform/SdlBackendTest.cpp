@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -9,7 +10,9 @@
 
 #include "graphics/Palette.h"
 #include "platform/Machine.h"
+#include "platform/sdl/PagePlace.h"
 #include "platform/sdl/SdlBackend.h"
+#include "tests/HeapBytes.h"
 #include "tests/platform/SdlEventInjection.h"
 
 namespace {
@@ -48,6 +51,51 @@ TEST_F(SdlBackendTest, ShowsThePageInItsColours) {
     EXPECT_EQ(backend->shownPixel(639, 479), graphics::shownColour(14, 1));
     EXPECT_EQ(backend->shownPixel(11, 20), graphics::egaColour(1));
 }
+
+// A window dragged to 16000 x 16000 goes back to the display's size, and the page shows there
+// letterboxed at a whole multiple, without the gigabyte such a window's pixels would take.
+TEST_F(SdlBackendTest, HugeWindowIsCutBackToTheDisplay) {
+    const auto display = platform::sdlDisplaySize();
+    ASSERT_TRUE(display);
+    graphics::Page page;
+    page.setPixel(0, 0, 4);
+    page.setPixel(639, 479, 14);
+    backend->present(page);
+    const std::size_t before = tests::liveHeapBytes();
+    ASSERT_TRUE(platform::resizeSdlWindowFromOutside(16000, 16000));
+    poll();
+    backend->present(page);
+    const std::size_t after = tests::liveHeapBytes();
+    const auto size = platform::sdlWindowSize();
+    ASSERT_TRUE(size);
+    EXPECT_LE(size->w, std::max(display->w, graphics::PageWidth));
+    EXPECT_LE(size->h, std::max(display->h, graphics::PageHeight));
+    EXPECT_LT(after, before + 64'000'000) << "heap grew from " << before << " to " << after;
+    EXPECT_EQ(backend->shownPixel(0, 0), graphics::shownColour(4, 0));
+    EXPECT_EQ(backend->shownPixel(639, 479), graphics::shownColour(14, 0));
+    EXPECT_EQ(backend->shownPixel(1, 0), graphics::egaColour(0));
+}
+
+struct PlaceCase {
+    const char* name;
+    int w, h;
+    platform::PagePlace place;
+};
+
+class PagePlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PagePlaceTest, IsTheLargestWholeMultipleUpToEightCentred) {
+    EXPECT_EQ(platform::pagePlace(GetParam().w, GetParam().h), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PagePlaceTest,
+                         testing::Values(PlaceCase{"PageSize", 640, 480, {0, 0, 1}},
+                                         PlaceCase{"WideFullHd", 1920, 1080, {320, 60, 2}},
+                                         PlaceCase{"JustShortOfThree", 1919, 1440, {319, 240, 2}},
+                                         PlaceCase{"EightKDisplay", 7680, 4320, {1280, 240, 8}},
+                                         PlaceCase{"Huge", 16000, 16000, {5440, 6080, 8}},
+                                         PlaceCase{"SmallerThanThePage", 600, 400, {-20, -40, 1}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Frames after the first send only the changed area; what the window shows must still match the
 // page everywhere, also after a new background recoloured every pixel of attribute 0.

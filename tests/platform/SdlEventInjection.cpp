@@ -29,6 +29,49 @@ bool pushSdlKeyDown(std::string_view sdlKeyName, bool alt) {
     return SDL_PushEvent(&e) == 1;
 }
 
+namespace {
+
+// The backend's window: the one window a test has open.
+SDL_Window* openWindow() {
+    for (Uint32 id = 1; id < 10'000; ++id) {
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool resizeSdlWindowFromOutside(int w, int h) {
+    SDL_Window* window = openWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    // As a window manager that ignores the program's maximum size would.
+    SDL_SetWindowMaximumSize(window, w, h);
+    SDL_SetWindowSize(window, w, h);
+    return true;
+}
+
+std::optional<SdlWindowSize> sdlWindowSize() {
+    SDL_Window* window = openWindow();
+    if (window == nullptr) {
+        return std::nullopt;
+    }
+    SdlWindowSize size;
+    SDL_GetWindowSize(window, &size.w, &size.h);
+    return size;
+}
+
+std::optional<SdlWindowSize> sdlDisplaySize() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayBounds(0, &r) != 0) {
+        return std::nullopt;
+    }
+    return SdlWindowSize{r.w, r.h};
+}
+
 bool pushSdlQuit() {
     SDL_Event e{};
     e.type = SDL_QUIT;

@@ -2,13 +2,18 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/Ticks.h"
 #include "shot/ShotRun.h"
+#include "tests/HeapBytes.h"
+#include "tests/platform/GeneratedText.h"
 #include "tests/platform/TestPrograms.h"
 
 namespace {
@@ -100,6 +105,82 @@ TEST(ShotRun, BadScriptRunsNothing) {
     EXPECT_FALSE(ran);
 }
 
+// A script of 100,000 keys is read as the program asks for them: memory stays where it was
+// (laid out beforehand, each key held its place on the timeline, some hundreds of bytes).
+TEST(ShotRun, KeysAreFedAsTheClockReachesThem) {
+    constexpr int Lines = 10;
+    constexpr int KeysPerLine = 10'000;
+    int linesMade = 0;
+    bodelab_test::GeneratedText script([&linesMade](std::string& piece) {
+        if (linesMade == Lines) {
+            return false;
+        }
+        ++linesMade;
+        piece = "type " + std::string(KeysPerLine, 'a') + "\n";
+        return true;
+    });
+    std::vector<std::size_t> heap;
+    heap.reserve(4096);
+    int keys = 0;
+    shell::ShotOptions options;
+    options.program = [&heap, &keys](state::Program& p) {
+        for (;;) {
+            p.machine.delay(10.0);
+            heap.push_back(tests::liveHeapBytes());
+            while (!p.machine.readKey().empty()) {
+                ++keys;
+            }
+        }
+    };
+    const std::size_t before = tests::liveHeapBytes();
+    const auto result = shell::runShotScript(script.stream(), options);
+    ASSERT_EQ(result.exitStatus, 0) << result.message;
+    EXPECT_EQ(linesMade, Lines);
+    EXPECT_GT(keys, 1000); // the keyboard buffer holds 15 of the keys of each 10 s
+    ASSERT_FALSE(heap.empty());
+    const std::size_t most = *std::max_element(heap.begin(), heap.end());
+    EXPECT_LT(most, before + 4'000'000) << "heap grew from " << before << " to " << most;
+}
+
+// A script that cannot be read twice (a pipe) runs up to its bad line, which ends the run.
+TEST(ShotRun, BadLineOfAStreamEndsTheRunThere) {
+    const std::string text = "wait 5\nshot first\nkey x\nwait 5\nkey Enterr\nshot never\n";
+    std::size_t at = 0;
+    bodelab_test::GeneratedText script([&](std::string& piece) {
+        if (at == text.size()) {
+            return false;
+        }
+        piece = text.substr(at++, 1);
+        return true;
+    });
+    shell::ShotOptions options;
+    options.program = [](state::Program& p) {
+        for (;;) {
+            p.machine.readKey();
+        }
+    };
+    const auto result = shell::runShotScript(script.stream(), options);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.message, "line 5: unknown key 'Enterr'");
+    EXPECT_NE(result.findShot("first"), nullptr);
+    EXPECT_EQ(result.findShot("never"), nullptr);
+    EXPECT_LE(result.backend->nowMicros(), platform::ticksToMicros(16));
+}
+
+TEST(ShotRun, ShotsAreWrittenButNotKeptWhenAsked) {
+    const fs::path dir = freshDir("not-kept");
+    shell::ShotOptions options;
+    options.outDir = dir;
+    options.keepShots = false;
+    options.program = greeter;
+    const auto result = shell::runShotScript("wait 3\nshot before\n", options);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(result.shots.empty());
+    EXPECT_EQ(fileText(dir / "before.txt"), "print 3 5 15 \"Hallo\"\n"
+                                            "text 10 20 4 31 1 \"ä\"\n"
+                                            "cell 4 6 2 \"x\"\n");
+}
+
 // --- The tool itself ---
 
 int runTool(const fs::path& script, const fs::path& out, const fs::path& errors) {
@@ -136,5 +217,50 @@ TEST(ShotTool, BadLineIsNamedAndNothingRuns) {
     EXPECT_NE(fileText(dir / "err").find("line 3"), std::string::npos) << fileText(dir / "err");
     EXPECT_FALSE(fs::exists(dir / "out" / "tones.txt"));
 }
+
+} // namespace
+
+namespace {
+
+struct ToolCase {
+    const char* name;
+    std::string script; // written to the script file; empty: `scriptPath` is used as it is
+    const char* scriptPath;
+    int exitStatus;
+    std::string message; // a part of what the tool writes to stderr
+};
+
+class ToolInput : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolInput, EndsWithItsStatusAndMessage) {
+    const ToolCase& c = GetParam();
+    const fs::path dir = freshDir(std::string("tool-") + c.name);
+    fs::create_directories(dir / "a-folder");
+    fs::path script = c.scriptPath;
+    if (!c.script.empty()) {
+        script = dir / "script.txt";
+        std::ofstream(script, std::ios::binary) << c.script;
+    } else if (script.is_relative()) {
+        script = dir / script;
+    }
+    EXPECT_EQ(runTool(script, dir / "out", dir / "err"), c.exitStatus);
+    EXPECT_NE(fileText(dir / "err").find(c.message), std::string::npos) << fileText(dir / "err");
+    if (c.exitStatus == 2) {
+        EXPECT_FALSE(fs::exists(dir / "out" / "tones.txt")) << "nothing ran";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ToolInput,
+    testing::Values(ToolCase{"EndlessZeros", "", "/dev/zero", 2,
+                             ": line 1: longer than 65536 bytes"},
+                    ToolCase{"Folder", "", "a-folder", 2, "cannot read"},
+                    ToolCase{"Missing", "", "no-such-script", 2, "cannot read"},
+                    ToolCase{"ByteOrderMark", "\xEF\xBB\xBFwait 3\nshot menu\n", "", 0, ""},
+                    ToolCase{"NulInABadLine", std::string("wait 1\nke\0y a\n", 13), "", 2,
+                             "line 2: unknown command 'ke\\x00y'\n"},
+                    ToolCase{"HugeKeyName", "key " + std::string(200'000, 'k') + "\n", "", 2,
+                             "line 1: longer than 65536 bytes\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,15 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "shot/ShotScript.h"
+#include "tests/platform/GeneratedText.h"
 
 namespace {
 
 using platform::KeyCode;
-using platform::parseShotScript;
-using Step = platform::ShotScript::Step;
+using Step = platform::ScriptStep;
+
+// A whole script read through, as the render tool reads it step by step.
+struct ReadScript {
+    std::vector<Step> steps;
+    std::optional<platform::ScriptError> error;
+    std::int64_t endTick = 0;
+};
+
+ReadScript parseShotScript(const std::string& text) {
+    std::istringstream in(text);
+    platform::ShotScriptReader reader(in);
+    ReadScript out;
+    while (auto step = reader.next()) {
+        out.steps.push_back(std::move(*step));
+    }
+    out.error = reader.error();
+    out.endTick = reader.tick();
+    return out;
+}
 
 struct NameCase {
     std::string name;
@@ -52,7 +72,7 @@ TEST(ShotScript, LaysOutEveryCommandOnTheScriptClock) {
                                         "key F12\n"
                                         "shot two");
     ASSERT_FALSE(parsed.error);
-    const auto& steps = parsed.script.steps;
+    const auto& steps = parsed.steps;
     ASSERT_EQ(steps.size(), 7U);
     const std::vector<std::pair<std::int64_t, KeyCode>> presses = {
         {0, "\r"}, {10, "a"}, {20, " "}, {30, "b"}};
@@ -68,14 +88,14 @@ TEST(ShotScript, LaysOutEveryCommandOnTheScriptClock) {
     EXPECT_EQ(steps[5].tick, 45);
     EXPECT_EQ(steps[6].tick, 55);
     EXPECT_EQ(steps[6].line, 9);
-    EXPECT_EQ(parsed.script.endTick, 55);
+    EXPECT_EQ(parsed.endTick, 55);
 }
 
 // Alt+G is the window's key: a picture request on the clock like a press, but no key code.
 TEST(ShotScript, PictureKeyIsARequestOfItsOwnThatTakesAKeysTime) {
     const auto parsed = parseShotScript("key Alt+G\nkey g\n");
     ASSERT_FALSE(parsed.error);
-    const auto& steps = parsed.script.steps;
+    const auto& steps = parsed.steps;
     ASSERT_EQ(steps.size(), 2U);
     EXPECT_EQ(steps[0].kind, Step::Kind::Picture);
     EXPECT_EQ(steps[0].tick, 0);
@@ -88,14 +108,14 @@ TEST(ShotScript, TypeKeepsEveryBlankOfTheRestOfTheLine) {
     const auto parsed = parseShotScript("type  x \n");
     ASSERT_FALSE(parsed.error);
     std::string typed;
-    for (const Step& s : parsed.script.steps) {
+    for (const Step& s : parsed.steps) {
         typed += s.key;
     }
     EXPECT_EQ(typed, " x ");
 }
 
 struct BadCase {
-    std::string name;
+    const char* name;
     std::string script;
     int line = 0;
 };
@@ -121,7 +141,76 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"ShotOverTheToneLog", "shot tones", 1},
                     BadCase{"ShotTakenTwice", "shot a\nkey x\nshot a", 3},
                     BadCase{"TypeWithoutText", "type", 1},
-                    BadCase{"TypeOfACharacterOutsideTheCodePage", "type 5€", 1}),
+                    BadCase{"TypeOfACharacterOutsideTheCodePage", "type 5€", 1},
+                    BadCase{"TypeOfMalformedUtf8", "type ab\xC3(", 1},
+                    BadCase{"TypeOfAControlCharacter", "type a\x01", 1},
+                    BadCase{"LineTooLong", "wait 1\n" + std::string(70'000, '#'), 2},
+                    BadCase{"MillionCharacterTypeLine", "type " + std::string(1'000'000, 'a'), 1},
+                    BadCase{"ByteOrderMarkOnALaterLine", "wait 1\n\xEF\xBB\xBFwait 1", 2}),
     [](const testing::TestParamInfo<BadCase>& paramInfo) { return paramInfo.param.name; });
+
+} // namespace
+
+namespace {
+
+TEST(ShotScript, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto parsed = parseShotScript("\xEF\xBB\xBFwait 3\nkey a\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.steps.size(), 1U);
+    EXPECT_EQ(parsed.steps[0].tick, 3);
+}
+
+TEST(ShotScript, LineOfExactlyTheLimitIsRead) {
+    const std::string comment =
+        "#" + std::string(platform::ShotScriptReader::MaxLineBytes - 1, 'x');
+    const auto parsed = parseShotScript(comment + "\r\nkey a");
+    EXPECT_FALSE(parsed.error);
+    EXPECT_EQ(parsed.steps.size(), 1U);
+}
+
+// A key name of 100 MB is refused after the line limit, without reading on.
+TEST(ShotScript, EndlessLineIsRefusedAtTheLimit) {
+    bool first = true;
+    bodelab_test::GeneratedText text([&first](std::string& piece) {
+        piece = first ? "key " : std::string(4096, 'a');
+        first = false;
+        return true;
+    });
+    platform::ShotScriptReader reader(text.stream());
+    EXPECT_FALSE(reader.next());
+    ASSERT_TRUE(reader.error());
+    EXPECT_EQ(reader.error()->line, 1);
+    EXPECT_EQ(reader.error()->message, "longer than 65536 bytes");
+    EXPECT_LE(text.bytesRead(), platform::ShotScriptReader::MaxLineBytes + 2);
+}
+
+struct MessageCase {
+    const char* name;
+    std::string script;
+    std::string message;
+};
+
+class ScriptMessage : public testing::TestWithParam<MessageCase> {};
+
+// Messages quote the bad text with its control bytes and stray bytes escaped, cut short.
+TEST_P(ScriptMessage, QuotesTheTextEscapedAndShort) {
+    const auto parsed = parseShotScript(GetParam().script);
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptMessage,
+    testing::Values(MessageCase{"NulInACommand", std::string("wa\0it 5", 8),
+                                "unknown command 'wa\\x00it'"},
+                    MessageCase{"EscapeAndBell", "key \x1b[1m\x07", "unknown key '\\x1B[1m\\x07'"},
+                    MessageCase{"NotUtf8", "shot \xff\xfeme",
+                                "bad shot name '\\xFF\\xFEme' (letters, "
+                                "digits, '-', '_', '.'; not 'tones')"},
+                    MessageCase{"UmlautsStay", "key äö", "unknown key 'äö'"},
+                    MessageCase{"LongKeyName", "key " + std::string(60'000, 'q'),
+                                "unknown key '" + std::string(40, 'q') + "...'"},
+                    MessageCase{"TypedControlByte", "type ab\x7f", "cannot type '\\x7F'"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

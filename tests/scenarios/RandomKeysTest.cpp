@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,11 +129,15 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
                  ", " + std::to_string(run.keys) + " keys)");
-    const platform::ParsedScript parsed = platform::parseShotScript(run.script);
-    if (parsed.error) {
-        ADD_FAILURE() << parsed.error->line << ": " << parsed.error->message;
+    std::istringstream scriptText(run.script);
+    platform::ShotScriptReader reader(scriptText);
+    while (reader.next()) {
+    }
+    if (reader.error()) {
+        ADD_FAILURE() << reader.error()->line << ": " << reader.error()->message;
         return {};
     }
+    const std::int64_t scriptEndTick = reader.tick();
 
     const int partsBefore =
         testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
@@ -171,7 +176,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     EXPECT_EQ(result->exitStatus, 0) << result->message;
     EXPECT_FALSE(watch.runaway()) << "drew " << MaxStepsPerRun << " steps without end";
     EXPECT_LE(result->backend->nowMicros(),
-              platform::ticksToMicros(parsed.script.endTick + EndSlackTicks))
+              platform::ticksToMicros(scriptEndTick + EndSlackTicks))
         << "the run went on past its script";
     EXPECT_TRUE(coloursOfOneScheme(result->program->colours));
     for (const std::string& text : watch.badTexts()) {

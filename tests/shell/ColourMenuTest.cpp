@@ -30,8 +30,8 @@ struct SchemeCase {
 };
 
 std::string pickScheme(const char* key) {
-    return std::string("wait 10\nkey f\nwait 20\nshot panel\nkey ") + key +
-           "\nwait 30\nshot menu\n";
+    return std::string("wait 10\nkey f\nwait 20\nshot panel\nwait 4\nshot panel-later\nkey ") +
+           key + "\nwait 30\nshot menu\n";
 }
 
 class ColourMenu : public testing::TestWithParam<SchemeCase> {};
@@ -85,12 +85,20 @@ TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
             R"(text 363 558 8 31 1 "•")",
             R"(text 360 562 8 31 1 "─")",
             R"(text 359 568 8 31 1 "┘")",
-            R"(text 390 560 4 31 0 "?")",
-            R"(text 390 560 15 31 0 "?")",
-            R"(text 390 560 2 31 0 "¿")",
         }) {
         EXPECT_TRUE(hasLine(panel, line)) << line;
     }
+    // One blink phase apart: "?" in one shot, "¿" in the other, each drawn over the erased other.
+    const shell::Shot& later = shotNamed(run, "panel-later");
+    const bool questionFirst = hasLine(panel, R"(text 390 560 4 31 0 "?")");
+    const shell::Shot& question = questionFirst ? panel : later;
+    const shell::Shot& inverted = questionFirst ? later : panel;
+    EXPECT_TRUE(hasLine(question, R"(text 390 560 4 31 0 "?")"));
+    EXPECT_TRUE(hasLine(inverted, R"(text 390 560 2 31 0 "¿")"));
+    EXPECT_GT(shelltest::pixelsOf(question, 560, 390, 575, 405, 4), 0);
+    EXPECT_EQ(shelltest::pixelsOf(question, 560, 390, 575, 405, 2), 0);
+    EXPECT_GT(shelltest::pixelsOf(inverted, 560, 390, 575, 405, 2), 0);
+    EXPECT_EQ(shelltest::pixelsOf(inverted, 560, 390, 575, 405, 4), 0);
     EXPECT_EQ(run.program->colourMenuKey, "c");
 }
 

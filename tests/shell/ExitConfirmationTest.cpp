@@ -85,14 +85,14 @@ TEST(ExitQuestion, KeyPressedAtOnceIsReadAfterTheQuestionAndTheOpeningSignal) {
 }
 
 TEST(ExitQuestion, InformationScreenClearsTheQuestionWhileThePromptGoesOnBlinking) {
-    const auto run = runProgram(
-        "wait 10\nkey 0\nwait 30\nkey F11\nwait 5\nkey a\nwait 20\nshot after\nkey j\nwait 30\n");
+    const auto run =
+        runProgram("wait 10\nkey 0\nwait 30\nkey F11\nwait 5\nkey a\nwait 20\nshot after\nwait 4\n"
+                   "shot after-later\nkey j\nwait 30\n");
     const shell::Shot& after = shotNamed(run, "after");
     EXPECT_EQ(shelltest::pixelsNotOf(after, 1, 343, 549, 462, 15), 0) << "question text gone";
-    const int weiter =
-        shelltest::findLine(after, R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")");
-    ASSERT_GE(weiter, 0);
-    EXPECT_GT(shelltest::findLine(after, R"(text 440 560 4 31 0 "¿")", weiter), weiter)
+    EXPECT_TRUE(shelltest::blinksAfter(after, shotNamed(run, "after-later"),
+                                       R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")",
+                                       R"(text 440 560 4 31 0 "?")", R"(text 440 560 4 31 0 "¿")"))
         << "the prompt goes on blinking";
     EXPECT_TRUE(run.programEnded) << "the question still takes its answer";
     EXPECT_EQ(tonesOf(run).size(), 6U);

@@ -20,15 +20,16 @@ void expectPanelEmpty(const shell::Shot& shot) {
     EXPECT_EQ(pixelsNotOf(shot, 1, 464, 200, 478, 15), 0) << shot.name << ": bottom bar";
 }
 
-// Prompt records after the line at `index`: the menu went on blinking.
-bool blinksAfter(const shell::Shot& shot, int index) {
-    return index >= 0 && findLine(shot, R"(print 5 33 8 "?")", index) > index &&
-           findLine(shot, R"(print 5 33 8 "¿")", index) > index;
+// The menu went on blinking after the information screen: two shots one phase apart.
+bool menuBlinksAfterWeiter(const shell::ShotResult& run) {
+    return shelltest::blinksAfter(shotNamed(run, "after"), shotNamed(run, "after-later"), Weiter,
+                                  R"(print 5 33 8 "?")", R"(print 5 33 8 "¿")");
 }
 
 TEST(InfoScreens, ProgramInfoShowsOverThePromptAndTheKeyThatEndsItIsNoMenuChoice) {
     const auto run =
-        runProgram("wait 10\nkey F11\nwait 5\nshot info\nkey 1\nwait 30\nshot after\n");
+        runProgram("wait 10\nkey F11\nwait 5\nshot info\nkey 1\nwait 30\nshot after\nwait 4\n"
+                   "shot after-later\n");
     const shell::Shot& info = shotNamed(run, "info");
     for (
         const char* line : {
@@ -47,14 +48,15 @@ TEST(InfoScreens, ProgramInfoShowsOverThePromptAndTheKeyThatEndsItIsNoMenuChoice
 
     const shell::Shot& after = shotNamed(run, "after");
     expectPanelEmpty(after);
-    EXPECT_TRUE(blinksAfter(after, findLine(after, Weiter)));
+    EXPECT_TRUE(menuBlinksAfterWeiter(run));
     EXPECT_FALSE(hasLine(after, R"(print 5 32 8 " 1 ")")) << "the handler took the key";
     EXPECT_TRUE(run.tones.empty());
 }
 
 TEST(InfoScreens, PrintingHintsOverProgramInfoReplaceItAndTwoKeysLeaveAnEmptyPanel) {
-    const auto run = runProgram("wait 10\nkey F11\nkey F12\nwait 5\nshot hints\nkey a\nwait 5\n"
-                                "shot between\nkey b\nwait 30\nshot after\n");
+    const auto run =
+        runProgram("wait 10\nkey F11\nkey F12\nwait 5\nshot hints\nkey a\nwait 5\n"
+                   "shot between\nkey b\nwait 30\nshot after\nwait 4\nshot after-later\n");
     const auto alone = runProgram("wait 20\nkey F12\nwait 5\nshot hints\n");
 
     const shell::Shot& hints = shotNamed(run, "hints");
@@ -66,7 +68,7 @@ TEST(InfoScreens, PrintingHintsOverProgramInfoReplaceItAndTwoKeysLeaveAnEmptyPan
     expectPanelEmpty(shotNamed(run, "between"));
     const shell::Shot& after = shotNamed(run, "after");
     expectPanelEmpty(after);
-    EXPECT_TRUE(blinksAfter(after, findLine(after, Weiter)));
+    EXPECT_TRUE(menuBlinksAfterWeiter(run));
     EXPECT_FALSE(hasLine(after, R"(print 5 32 8 " 0 ")"));
     EXPECT_TRUE(run.tones.empty());
 }

@@ -2,13 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+
+#include "shell/Startup.h"
+#include "tests/TextHistory.h"
 
 namespace shelltest {
 
-shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPointPress> presses) {
+shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPointPress> presses,
+                             TextHistories* histories) {
     shell::ShotOptions options;
     options.checkPointPresses = std::move(presses);
+    std::unique_ptr<tests::TextHistory> history;
+    if (histories != nullptr) {
+        options.program = [&history](state::Program& p) {
+            history = std::make_unique<tests::TextHistory>(p.page);
+            shell::runBodelab(p);
+        };
+        options.atShot = [&history, histories](const std::string& name) {
+            (*histories)[name] = history ? history->records() : std::vector<graphics::TextRecord>{};
+        };
+    }
     shell::ShotResult result = shell::runShotScript(script, std::move(options));
     EXPECT_EQ(result.exitStatus, 0) << result.message;
     return result;
@@ -45,6 +60,16 @@ int findLine(const shell::Shot& shot, std::string_view line, int from) {
 
 bool hasLine(const shell::Shot& shot, std::string_view line) {
     return findLine(shot, line) >= 0;
+}
+
+bool blinksAfter(const shell::Shot& a, const shell::Shot& b, std::string_view line,
+                 std::string_view one, std::string_view other) {
+    const auto standsAfter = [line](const shell::Shot& shot, std::string_view prompt) {
+        const int at = findLine(shot, line);
+        return at >= 0 && findLine(shot, prompt, at) > at;
+    };
+    return (standsAfter(a, one) && standsAfter(b, other)) ||
+           (standsAfter(a, other) && standsAfter(b, one));
 }
 
 int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,15 @@
 
 namespace shelltest {
 
-// The whole program on the headless backend with a key script.
+// Every text operation since the page was last cleared, repeats included, as each shot found
+// it: for tests that count redraws, which the shots' text logs (what the page shows) cannot.
+using TextHistories = std::map<std::string, std::vector<graphics::TextRecord>, std::less<>>;
+
+// The whole program on the headless backend with a key script; with `histories`, the text
+// history at each shot goes there.
 shell::ShotResult runProgram(std::string_view script,
-                             std::vector<shell::CheckPointPress> presses = {});
+                             std::vector<shell::CheckPointPress> presses = {},
+                             TextHistories* histories = nullptr);
 
 // The shot of that name; a test failure (and an empty shot) when the script took none.
 const shell::Shot& shotNamed(const shell::ShotResult& run, std::string_view name);
@@ -20,6 +27,11 @@ std::vector<std::string> logLines(const shell::Shot& shot);
 bool hasLine(const shell::Shot& shot, std::string_view line);
 // Index of the first line at or after `from` that equals `line`; -1 when there is none.
 int findLine(const shell::Shot& shot, std::string_view line, int from = 0);
+
+// A prompt goes on blinking after `line` was drawn: in two shots one blink phase apart, the
+// prompt's record stands after that line, `one` in either shot and `other` in the other.
+bool blinksAfter(const shell::Shot& a, const shell::Shot& b, std::string_view line,
+                 std::string_view one, std::string_view other);
 
 // Pixels of the rectangle (both corners included) that have `attribute`.
 int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute);

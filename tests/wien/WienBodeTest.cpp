@@ -16,7 +16,7 @@
 #include "shot/NewFile.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
-#include "tests/TextLogOn.h"
+#include "tests/TextHistory.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
 #include "wien/WienModel.h"
@@ -85,7 +85,8 @@ class WienBode : public testing::Test {
 
     platform::HeadlessBackend backend;
     state::Program p{backend};
-    tests::TextLogOn texts{p.page};
+    // Every text of the run, repeats included: a pass writes over the texts of the one before.
+    tests::TextHistory texts{p.page};
 };
 
 TEST_F(WienBode, DefaultsMarkFoWithItsTextAndU2) {

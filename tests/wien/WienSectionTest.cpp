@@ -34,9 +34,17 @@ int count(const shell::Shot& shot, std::string_view part) {
         return l.find(part) != std::string::npos;
     }));
 }
-// Each redraw of the diagram writes the fo text once.
-int passes(const shell::Shot& shot) {
-    return count(shot, R"x(text 293 )x") - count(shot, "kleiner wählen");
+// Each redraw of the diagram writes the fo text once: counted in the text history of a shot.
+int passes(const shelltest::TextHistories& histories, std::string_view shot) {
+    const auto at = histories.find(shot);
+    if (at == histories.end()) {
+        ADD_FAILURE() << "no history of shot " << shot;
+        return -1;
+    }
+    return static_cast<int>(std::ranges::count_if(at->second, [](const graphics::TextRecord& r) {
+        return r.kind == graphics::TextRecord::Kind::Text && r.rowOrY == 293 &&
+               r.text.find("kleiner wählen") == std::string::npos;
+    }));
 }
 // The text the last pass wrote into the R1 field.
 std::string lastR1Field(const shell::Shot& shot) {
@@ -53,7 +61,8 @@ bool anyLineHas(const shell::Shot& shot, std::string_view part) {
 }
 
 TEST(WienSection, FirstDrawingWritesEveryTextInPlace) {
-    const auto run = runProgram(std::string(Enter) + "shot wien\n");
+    shelltest::TextHistories histories;
+    const auto run = runProgram(std::string(Enter) + "shot wien\n", {}, &histories);
     const shell::Shot& wien = shotNamed(run, "wien");
     const std::vector<std::string> expected = {
         // title, headings, version
@@ -122,7 +131,7 @@ TEST(WienSection, FirstDrawingWritesEveryTextInPlace) {
     for (const std::string& line : expected) {
         EXPECT_TRUE(hasLine(wien, line)) << line;
     }
-    EXPECT_EQ(passes(wien), 1) << "no redraw before the first key";
+    EXPECT_EQ(passes(histories, "wien"), 1) << "no redraw before the first key";
 }
 
 // Font 35 has no degree sign: font 32's follow the lines that leave room for them.
@@ -165,10 +174,12 @@ TEST(WienSection, LegendKeyIconsShowTheDecreasingKeyFirst) {
 }
 
 TEST(WienSection, AnyOtherKeyMakesOnePassThenTheMakerLineAndTheNextKeyTheMenu) {
+    shelltest::TextHistories histories;
     const auto run = runProgram(std::string(Enter) +
-                                "key Enter\nwait 20\nshot leaving\nkey x\nwait 30\nshot menu\n");
+                                    "key Enter\nwait 20\nshot leaving\nkey x\nwait 30\nshot menu\n",
+                                {}, &histories);
     const shell::Shot& leaving = shotNamed(run, "leaving");
-    EXPECT_EQ(passes(leaving), 2);
+    EXPECT_EQ(passes(histories, "leaving"), 2);
     EXPECT_EQ(logLines(leaving).back(), MakerLine);
     EXPECT_EQ(shelltest::pixelsNotOf(leaving, 2, 465, 200, 477, 15), 0) << "the legend is gone";
     EXPECT_TRUE(hasLine(leaving, R"x(text 466 555 8 31 1 "♫Tolv 03/06")x"));
@@ -190,27 +201,30 @@ std::int64_t checkPointInside(const std::string& before, const std::string& afte
 TEST(WienSection, AKeyPressedWhileTheScreenIsDrawnWaitsForTheNextKeyThenLeaves) {
     const std::int64_t drawing =
         checkPointInside("wait 20\nkey 7\nwait 2\n", "wait 20\nkey 7\nwait 3\n");
+    shelltest::TextHistories histories;
     const auto run = runProgram(std::string(Enter) + "shot drawn\nkey Down\nwait 20\nshot after\n",
-                                {{drawing, "x"}});
+                                {{drawing, "x"}}, &histories);
     const shell::Shot& drawn = shotNamed(run, "drawn");
-    EXPECT_EQ(passes(drawn), 1) << "the key stays in the buffer";
+    EXPECT_EQ(passes(histories, "drawn"), 1) << "the key stays in the buffer";
     EXPECT_FALSE(anyLineHas(drawn, "Velmarquist"));
     const shell::Shot& after = shotNamed(run, "after");
-    EXPECT_EQ(passes(after), 2);
+    EXPECT_EQ(passes(histories, "after"), 2);
     EXPECT_EQ(logLines(after).back(), MakerLine);
     EXPECT_FLOAT_EQ(run.program->wien.R1, 10000) << "the section key ran the do-nothing handler";
 }
 
 TEST(WienSection, FirstPressOfASectionKeyDoesNothingThenEachPressSteps) {
+    shelltest::TextHistories histories;
     const auto run =
         runProgram(std::string(Enter) + "key Down\nwait 20\nshot first\nkey Down\nwait 20\nshot "
-                                        "second\nkey Down\nwait 20\nshot third\n");
+                                        "second\nkey Down\nwait 20\nshot third\n",
+                   {}, &histories);
     const shell::Shot& first = shotNamed(run, "first");
-    EXPECT_EQ(passes(first), 2) << "the press still starts a pass";
+    EXPECT_EQ(passes(histories, "first"), 2) << "the press still starts a pass";
     EXPECT_EQ(lastR1Field(first), R"x(text 223 518 8 32 1 "10kΩ")x");
     EXPECT_EQ(lastR1Field(shotNamed(run, "second")), R"x(text 223 518 8 32 1 "9.0kΩ")x");
     EXPECT_EQ(lastR1Field(shotNamed(run, "third")), R"x(text 223 518 8 32 1 "8.9kΩ")x");
-    EXPECT_EQ(passes(shotNamed(run, "third")), 4);
+    EXPECT_EQ(passes(histories, "third"), 4);
     EXPECT_FLOAT_EQ(run.program->wien.R1, 8900);
 }
 
@@ -241,11 +255,13 @@ TEST(WienSection, APressDuringAPassStepsAtOnceAndStartsNoFurtherPass) {
     const std::string firstPass = std::string(Enter) + "key Down\nwait 20\n";
     const std::int64_t secondPass = checkPointInside(firstPass, firstPass + "key Down\n");
     const std::string script = firstPass + "key Down\nwait 20\nshot end\n";
-    const auto plain = runProgram(script);
-    const auto pressed = runProgram(script, {{secondPass, platform::key::Down}});
+    shelltest::TextHistories plainHistories;
+    shelltest::TextHistories pressedHistories;
+    const auto plain = runProgram(script, {}, &plainHistories);
+    const auto pressed = runProgram(script, {{secondPass, platform::key::Down}}, &pressedHistories);
     EXPECT_FLOAT_EQ(plain.program->wien.R1, 9000);
     EXPECT_FLOAT_EQ(pressed.program->wien.R1, 8900);
-    EXPECT_EQ(passes(shotNamed(pressed, "end")), passes(shotNamed(plain, "end")));
+    EXPECT_EQ(passes(pressedHistories, "end"), passes(plainHistories, "end"));
 }
 
 TEST(WienSection, F10TypesAllFiveValues) {
@@ -313,12 +329,14 @@ TEST(WienSection, NoSectionKeyActsInTheFinalWait) {
 }
 
 TEST(WienSection, ReEntryShowsTheDefaults) {
+    shelltest::TextHistories histories;
     const auto run =
         runProgram(std::string(Enter) + "key Down\nkey Down\nkey F2\nkey F6\nwait 20\n"
                                         "key Enter\nwait 20\nkey x\nwait 30\nkey 7\nwait 20\n"
-                                        "shot again\n");
+                                        "shot again\n",
+                   {}, &histories);
     const shell::Shot& again = shotNamed(run, "again");
-    EXPECT_EQ(passes(again), 1);
+    EXPECT_EQ(passes(histories, "again"), 1);
     for (const char* line : {R"x(text 223 518 8 32 1 "10kΩ")x", R"x(text 233 597 8 32 1 "10nF")x",
                              R"x(text 120 468 1 35 0 "24.0Vss")x"}) {
         EXPECT_TRUE(hasLine(again, line)) << line;
