@@ -32,18 +32,8 @@ void PrintTo(const OverflowCase& c, std::ostream* os) {
 }
 
 harness::Run runDialog(const OverflowCase& c) {
-    return harness::runOnDialogPage(c.keys, [&c](state::Program& p) {
-        const state::FilterKind kind = kindOf(c.kind);
-        if (state::isLcKind(kind)) {
-            p.placement = {360, 162, 14, 50};
-            results::drawSchematic(p, kind);
-            runLcDialog(p, kind);
-        } else if (state::isRlKind(kind)) {
-            runRlDialog(p, kind);
-        } else {
-            runRcDialog(p, kind);
-        }
-    });
+    return harness::runOnDialogPage(
+        c.keys, [&c](state::Program& p) { harness::runFilterDialog(p, kindOf(c.kind)); });
 }
 
 class ComputedOverflow : public testing::TestWithParam<OverflowCase> {};

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "filters/Dialogs.h"
+#include "results/Schematic.h"
 #include "shell/ColourSchemes.h"
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
@@ -146,6 +148,18 @@ std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRec
         }
     }
     return out;
+}
+
+void runFilterDialog(state::Program& p, state::FilterKind kind) {
+    if (state::isLcKind(kind)) {
+        p.placement = {360, 162, 14, 50};
+        results::drawSchematic(p, kind);
+        runLcDialog(p, kind);
+    } else if (state::isRlKind(kind)) {
+        runRlDialog(p, kind);
+    } else {
+        runRcDialog(p, kind);
+    }
 }
 
 } // namespace filters::harness

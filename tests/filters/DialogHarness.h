@@ -50,6 +50,9 @@ struct Run {
 // foreground slot 4 on background slot 5, middle panel cleared. Then `step` runs with the keys.
 Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step);
 
+// The dialog of a filter kind as its section runs it; the LC dialog gets its schematic first.
+void runFilterDialog(state::Program& p, state::FilterKind kind);
+
 // The text the printAt calls of a log leave in `length` cells from (row, col): later writes
 // cover earlier ones, cells nothing was written to are blanks.
 std::string screenText(const std::vector<graphics::TextRecord>& log, int row, int col, int length);

@@ -49,18 +49,6 @@ void PrintTo(const PrefixCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-void runDialog(state::Program& p, state::FilterKind kind) {
-    if (state::isLcKind(kind)) {
-        p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kind);
-        runLcDialog(p, kind);
-    } else if (state::isRlKind(kind)) {
-        runRlDialog(p, kind);
-    } else {
-        runRcDialog(p, kind);
-    }
-}
-
 class UnlistedPrefix : public testing::TestWithParam<PrefixCase> {};
 
 // "K" means kilo wherever kilo is listed; every other letter a row does not list is asked for
@@ -71,7 +59,7 @@ TEST_P(UnlistedPrefix, IsKiloForKAndAskedForAgainOtherwise) {
         if (c.earlierRcDialog) {
             runRcDialog(p, kindOf(1));
         }
-        runDialog(p, kindOf(c.kind));
+        harness::runFilterDialog(p, kindOf(c.kind));
     });
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
