@@ -158,9 +158,10 @@ void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableR
     enterPrefixText(p, d, q, row);
     convertQuantity(p, d, q);
     // A typed value beyond single precision ("2E808", or 38 digits and a "k") would be shown as
-    // "%Inf" and leave the calculation nothing to work with: the dialog ends as after an empty
-    // entry.
-    if (!std::isfinite(fieldsOf(p, q).value)) {
+    // "%Inf" and leave the calculation nothing to work with, and a negative R, C, L or fg gives
+    // a negative cut-off and an empty diagram: the dialog ends as after an empty entry.
+    const float value = fieldsOf(p, q).value;
+    if (!std::isfinite(value) || value < 0.0F) {
         throw state::Abandon{};
     }
     if (r == Redisplay::Standard) {

@@ -117,12 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                10,
                {{13, 9, "  1.592kΩ"}},
                Texts{" 1.591549", "k", "E0", "100", "n", "100E-9"}},
-        // A typed value beyond single precision ends the dialog before it is shown.
+        // A typed value beyond single precision, or a negative one, ends the dialog before it is
+        // shown.
         RcCase{"typed_R_beyond_single_precision", rc("f").entry("2e808", ""), true},
         RcCase{"typed_R_beyond_single_precision_with_its_prefix",
                rc("f").entry("1" + std::string(36, '0'), "k"), true},
         RcCase{"typed_C_beyond_single_precision", rc("f").entry("1", "k").entry("4e38", "u"), true},
         RcCase{"typed_fg_beyond_single_precision", rc("c").entry("1", "k").entry("4e39", ""), true},
+        // A negative component or frequency would give a negative cut-off and no curves.
+        RcCase{"typed_negative_R", rc("f").entry("-5", "k"), true},
+        RcCase{"typed_negative_C", rc("f").entry("1", "k").entry("-5", "n"), true},
+        RcCase{"typed_negative_fg", rc("c").entry("1", "k").entry("-100", ""), true},
         RcCase{"typed_4_7_kilo",
                rc("f").entry("4.7", "k").entry("100", "n").type("10").enter(),
                false,
