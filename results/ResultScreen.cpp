@@ -1,6 +1,7 @@
 #include "results/ResultScreen.h"
 
 #include "results/BodeFrame.h"
+#include "results/MeasuringMode.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
 
@@ -31,7 +32,11 @@ void showResultScreen(state::Program& p, state::FilterKind kind) {
     drawResultMarks(p, kind);
     // Queued: the tones play while the wait runs.
     playJingle(p);
-    waitForAnyKey(p);
+    if (p.machine.measuringToggle().value_or(p.measuring)) {
+        runMeasuringMode(p, kind);
+    } else {
+        waitForAnyKey(p);
+    }
 }
 
 } // namespace results

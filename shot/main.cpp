@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view Usage = "Usage: bodelab-shot SCRIPT OUTDIR\n";
+constexpr std::string_view Usage = "Usage: bodelab-shot [--measure] SCRIPT OUTDIR\n";
 
 constexpr std::string_view Help = R"(
 Runs bodelab without a window on a virtual clock, presses the keys of SCRIPT and writes
@@ -21,7 +21,8 @@ tone, GRAB_01.png, GRAB_02.png, ... for each Alt+G.
 SCRIPT has one command a line of at most 64 KiB; blank lines and lines starting with #
 are skipped:
   key NAME    press one key: a printable character, Enter Backspace Escape Space Tab
-              Up Down Left Right F1 ... F12, or Alt+G (the window's picture key)
+              Up Down Left Right PageUp PageDown Home End F1 ... F12, or Alt+G (the
+              window's picture key)
   type TEXT   press each character of TEXT, the rest of the line
   wait N      let N timer ticks pass (18.2065 ticks a second)
   shot NAME   write OUTDIR/NAME.png and OUTDIR/NAME.txt
@@ -30,6 +31,8 @@ Each key moves the script's clock on by 10 ticks.
 Exit status: 0 the script ran to its end or the program ended, 1 a file could not be
 written, 2 a script or command line it cannot read.
 
+  --measure   the result screens' measuring mode: cursor, readout, tuning; its "e" writes
+              the curves as GRAB_01.csv, ... into OUTDIR
   --help      show this help and exit
   --version   show the version and exit
 )";
@@ -38,6 +41,12 @@ written, 2 a script or command line it cannot read.
 
 // bodelab-shot SCRIPT OUTDIR: runs the program headless with a key script and writes pictures.
 int main(int argc, char** argv) {
+    const bool measure = argc > 1 && std::string_view(argv[1]) == "--measure";
+    if (measure) {
+        // The option stands before the two paths; the rest reads as without it.
+        --argc;
+        ++argv;
+    }
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 2 && (first == "--help" || first == "-h")) {
         std::printf("%s%s", Usage.data(), Help.data());
@@ -75,6 +84,7 @@ int main(int argc, char** argv) {
         options.outDir = std::filesystem::path(argv[2]);
         options.pictureDir = options.outDir;
         options.keepShots = false;
+        options.measure = measure;
         const shell::ShotResult result = shell::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),

@@ -38,6 +38,8 @@ struct Program {
     std::string versionText;
     std::string colourMenuKey;
     WienValues wien;
+    // The result screen's measuring mode, as the user chose at start (off unless asked for).
+    bool measuring = false;
     // The Wien section's step sizes, kept from one entry into the section to the next.
     float lastResistanceStep = 0;
     float lastCapacitanceStep = 0;
