@@ -1,13 +1,50 @@
 #pragma once
 
+#include <cstddef>
+
+#include "platform/Keys.h"
+#include "results/MeasureColours.h"
+#include "results/MeasureCursor.h"
+#include "results/MeasureReadout.h"
+#include "results/Tuning.h"
 #include "state/Program.h"
 
 namespace results {
 
-// The result screen's measuring mode, over the screen just drawn for the dialog's values: a
-// cursor on both diagrams with a readout, tuning one value at a time against a ghost of the
-// settled curves, the curves as CSV. Returns on Enter or Escape, with the program's filter
-// values as the dialog settled them.
+// The measuring mode over a result screen just drawn for the dialog's values: a cursor on both
+// diagrams with its readout, tuning one value at a time against a ghost of the settled curves,
+// the curves as CSV. While it lives, the program's filter values are those shown; it leaves
+// them as the dialog settled them.
+class MeasureSession {
+  public:
+    MeasureSession(state::Program& p, state::FilterKind kind);
+    ~MeasureSession();
+    MeasureSession(const MeasureSession&) = delete;
+    MeasureSession& operator=(const MeasureSession&) = delete;
+
+    // One key; false when it leaves the screen (Enter, Escape). Keys without a meaning here
+    // do nothing.
+    bool take(const platform::KeyCode& k);
+
+  private:
+    TunedValue tunedValue() const;
+    void moveCursor(double hertz);
+    void moveToColumn(int column);
+    void showReadout();
+    void tune(StepDirection direction);
+    void redraw(const ShownCase& next);
+    void saveCurves();
+
+    state::Program& p_;
+    MeasureColours colours_;
+    ShownCase settled_;
+    ShownCase shown_;
+    MeasureReadout readout_;
+    MeasureCursor cursor_;
+    std::size_t tuned_ = 0;
+};
+
+// The result screen's wait in the measuring mode: returns on Enter or Escape.
 void runMeasuringMode(state::Program& p, state::FilterKind kind);
 
 } // namespace results

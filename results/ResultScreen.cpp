@@ -25,11 +25,15 @@ void waitForAnyKey(state::Program& p) {
 
 } // namespace
 
-void showResultScreen(state::Program& p, state::FilterKind kind) {
+void drawResultScreen(state::Program& p, state::FilterKind kind) {
     drawBodeFrame(p, kind);
     drawResultSummary(p, kind);
     drawResponseCurves(p, kind);
     drawResultMarks(p, kind);
+}
+
+void showResultScreen(state::Program& p, state::FilterKind kind) {
+    drawResultScreen(p, kind);
     // Queued: the tones play while the wait runs.
     playJingle(p);
     if (p.machine.measuringToggle().value_or(p.measuring)) {

@@ -13,10 +13,10 @@ SavedArea::SavedArea(const graphics::Page& page, graphics::PageArea area) {
     }
     attributes_.reserve(
         static_cast<std::size_t>((area_.right - area_.left + 1) * (area_.bottom - area_.top + 1)));
+    const auto& all = page.attributes();
     for (int y = area_.top; y <= area_.bottom; ++y) {
-        for (int x = area_.left; x <= area_.right; ++x) {
-            attributes_.push_back(page.attribute(x, y));
-        }
+        const auto row = all.begin() + y * graphics::PageWidth;
+        attributes_.insert(attributes_.end(), row + area_.left, row + area_.right + 1);
     }
 }
 
@@ -24,10 +24,15 @@ void SavedArea::restore(graphics::Page& page) const {
     if (area_.empty()) {
         return;
     }
+    // Only what changed is written: a readout's band is mostly as it was.
+    const auto& all = page.attributes();
     std::size_t i = 0;
     for (int y = area_.top; y <= area_.bottom; ++y) {
-        for (int x = area_.left; x <= area_.right; ++x) {
-            page.plot(x, y, attributes_[i++]);
+        const std::size_t row = static_cast<std::size_t>(y * graphics::PageWidth);
+        for (int x = area_.left; x <= area_.right; ++x, ++i) {
+            if (all[row + static_cast<std::size_t>(x)] != attributes_[i]) {
+                page.plot(x, y, attributes_[i]);
+            }
         }
     }
 }
