@@ -40,7 +40,7 @@ struct Texts {
 
 // --help and --version are told in the help itself.
 constexpr std::string_view UsageLine =
-    "bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute]";
+    "bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute] [--measure]";
 
 constexpr Texts German = {
     "Aufruf: ",
@@ -57,6 +57,8 @@ Wienglied, ein Lehrprogramm der Elektrotechnik.
                      w       Hintergrund schwarz, Schrift und Darstellungen weiß
                      return  volle Farben (im Farbmenü die Eingabetaste)
   --mute           ohne Ton
+  --measure        Messen auf den Ergebnisseiten: Cursor mit Anzeige, Werte stufen
+                   (--no-measure: aus, auch gegen measure=yes in window.conf)
   --help           diese Hilfe zeigen und beenden
   --version        die Version zeigen und beenden
 
@@ -64,6 +66,10 @@ Im Fenster schaltet Alt+Enter das Vollbild ein und aus; Alt+G speichert die Seit
 wie sie zu sehen ist, als GRAB_01.png, GRAB_02.png, ... im aktuellen Verzeichnis.
 Fenstergröße und Vollbild merkt sich das Programm in $XDG_CONFIG_HOME/bodelab/window.conf
 (ohne XDG_CONFIG_HOME in ~/.config/bodelab/window.conf).
+
+Beim Messen (nach dem Bodediagramm): links/rechts, Bild auf/ab, Pos1/Ende bewegen den
+Cursor; Tab wählt den Wert, auf/ab stuft ihn (E12, U1 in 1 V), Rück nimmt die Werte des
+Dialogs zurück; e speichert die Kurven als GRAB_01.csv, ...; Enter oder Esc beendet.
 )",
     "unbekannte Option '%'",
     "unerwartetes Argument '%'",
@@ -89,6 +95,8 @@ Wien network: a teaching program for electrical engineering, in German.
                      w       black background, text and drawings white
                      return  full colours (the Enter key in the colour menu)
   --mute           no sound
+  --measure        measuring on the result screens: a cursor with a readout, tuning
+                   (--no-measure: off, also against measure=yes in window.conf)
   --help           show this help and exit
   --version        show the version and exit
 
@@ -96,6 +104,10 @@ In the window Alt+Enter toggles full screen; Alt+G saves the page as shown as
 GRAB_01.png, GRAB_02.png, ... in the current directory. The window's size and full-screen
 state are remembered in $XDG_CONFIG_HOME/bodelab/window.conf (without XDG_CONFIG_HOME in
 ~/.config/bodelab/window.conf).
+
+Measuring (after the Bode plot): Left/Right, Page Up/Down, Home/End move the cursor; Tab
+chooses a value, Up/Down step it (E12, U1 by 1 V), Backspace goes back to the dialog's
+values; e saves the curves as GRAB_01.csv, ...; Enter or Escape leaves.
 )",
     "unknown option '%'",
     "unexpected argument '%'",
@@ -177,7 +189,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, Language la
         }
         const bool takesValue = name == "--scale" || name == "--scheme";
         const bool known = takesValue || name == "--help" || name == "-h" || name == "--version" ||
-                           name == "--fullscreen" || name == "--mute";
+                           name == "--fullscreen" || name == "--mute" || name == "--measure" ||
+                           name == "--no-measure";
         if (!known) {
             return fail(filled(t.unknownOption, {name}));
         }
@@ -209,6 +222,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, Language la
             out.options.fullScreen = true;
         } else if (name == "--mute") {
             out.options.mute = true;
+        } else if (name == "--measure" || name == "--no-measure") {
+            out.options.measure = name == "--measure";
         } else if (name == "--scale") {
             out.options.scale = scaleOf(value);
             if (!out.options.scale) {

@@ -38,6 +38,7 @@ std::optional<int> sideOf(std::string_view text, int least) {
 ReadSettings parseWindowSettings(std::string_view text) {
     std::optional<int> width, height;
     std::optional<bool> fullScreen;
+    std::optional<bool> measure;
     int lineNumber = 0;
     const auto fault = [&lineNumber](std::string_view what) {
         return ReadSettings{std::nullopt,
@@ -69,6 +70,8 @@ ReadSettings parseWindowSettings(std::string_view text) {
             }
         } else if (name == "fullscreen" && !fullScreen && (value == "yes" || value == "no")) {
             fullScreen = value == "yes";
+        } else if (name == "measure" && !measure && (value == "yes" || value == "no")) {
+            measure = value == "yes";
         } else {
             return fault("unknown, repeated or bad: " + std::string(line));
         }
@@ -76,13 +79,15 @@ ReadSettings parseWindowSettings(std::string_view text) {
     if (!width || !height || !fullScreen) {
         return ReadSettings{std::nullopt, "width, height and fullscreen are not all there"};
     }
-    return ReadSettings{WindowSettings{{*width, *height}, *fullScreen}, {}};
+    return ReadSettings{WindowSettings{{*width, *height}, *fullScreen, measure}, {}};
 }
 
 std::string windowSettingsText(const WindowSettings& settings) {
     return std::string(Header) + "width=" + std::to_string(settings.size.width) +
            "\nheight=" + std::to_string(settings.size.height) +
-           "\nfullscreen=" + (settings.fullScreen ? "yes" : "no") + "\n";
+           "\nfullscreen=" + (settings.fullScreen ? "yes" : "no") + "\n" +
+           (settings.measure ? std::string("measure=") + (*settings.measure ? "yes" : "no") + "\n"
+                             : std::string());
 }
 
 std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHome,
@@ -99,6 +104,13 @@ std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHom
         return std::nullopt;
     }
     return configHome / "bodelab" / "window.conf";
+}
+
+bool measuringWanted(const StartOptions& start, const std::optional<WindowSettings>& remembered) {
+    if (start.measure) {
+        return *start.measure;
+    }
+    return remembered && remembered->measure.value_or(false);
 }
 
 platform::WindowOptions windowOptions(const StartOptions& start,

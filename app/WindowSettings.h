@@ -14,6 +14,7 @@ namespace app {
 struct WindowSettings {
     platform::WindowSize size;
     bool fullScreen = false;
+    std::optional<bool> measure; // the result screens' measuring mode, when the user set it
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
@@ -23,7 +24,8 @@ inline constexpr int MaxWindowSide = 16384;
 //   width=1280
 //   height=960
 //   fullscreen=no
-// Blank lines and lines starting with "#" are skipped; every other line is one of the three, each
+//   measure=yes        (may be left out; the user writes it, the program keeps it)
+// Blank lines and lines starting with "#" are skipped; every other line is one of these, each
 // once, sizes from the page's up to MaxWindowSide.
 struct ReadSettings {
     std::optional<WindowSettings> settings;
@@ -36,6 +38,9 @@ std::string windowSettingsText(const WindowSettings& settings);
 // XDG_CONFIG_HOME does not count); nothing without either. Each may be null.
 std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHome,
                                                         const char* home);
+
+// Whether the result screens measure: --measure or --no-measure first, then the file's measure=.
+bool measuringWanted(const StartOptions& start, const std::optional<WindowSettings>& remembered);
 
 // How the window opens: the command line first, then what was remembered.
 platform::WindowOptions windowOptions(const StartOptions& start,

@@ -36,6 +36,12 @@ app::StartOptions scale(int n) {
     return o;
 }
 
+app::StartOptions measure(bool on) {
+    app::StartOptions o;
+    o.measure = on;
+    return o;
+}
+
 app::StartOptions all() {
     app::StartOptions o;
     o.fullScreen = true;
@@ -95,6 +101,13 @@ const std::vector<Case> Cases = {
      "bodelab: bad value 'C' for --scheme (c, f, s, w or return)"},
     {"scheme without its value", {"--scheme"}, Action::Fail, {}, "bodelab: --scheme needs a value"},
     {"a switch with a value", {"--mute=yes"}, Action::Fail, {}, "bodelab: --mute takes no value"},
+    {"measuring", {"--measure"}, Action::Run, measure(true)},
+    {"measuring, the last one counts", {"--measure", "--no-measure"}, Action::Run, measure(false)},
+    {"measuring takes no value",
+     {"--measure=yes"},
+     Action::Fail,
+     {},
+     "bodelab: --measure takes no value"},
 };
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -109,7 +122,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 constexpr std::string_view UsageLine =
-    "Usage: bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute]";
+    "Usage: bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute] [--measure]";
 
 TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
     for (const Case& c : Cases) {
@@ -121,6 +134,7 @@ TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
             EXPECT_EQ(read.options.mute, c.options.mute) << c.name;
             EXPECT_EQ(read.options.scale, c.options.scale) << c.name;
             EXPECT_EQ(read.options.scheme, c.options.scheme) << c.name;
+            EXPECT_EQ(read.options.measure, c.options.measure) << c.name;
             EXPECT_EQ(read.exitStatus(), 0) << c.name;
             break;
         case Action::Show:
@@ -139,16 +153,16 @@ TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
 
 TEST(CommandLine, SpeaksGermanWhenTheLocaleIsGerman) {
     const std::vector<std::string_view> bad = {"--scale", "0"};
-    EXPECT_EQ(
-        linesOf(app::parseCommandLine(bad, Language::German).text),
-        (std::vector<std::string>{
-            "bodelab: ungültiger Wert '0' für --scale (1 bis 8)",
-            "Aufruf: bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute]"}));
+    EXPECT_EQ(linesOf(app::parseCommandLine(bad, Language::German).text),
+              (std::vector<std::string>{
+                  "bodelab: ungültiger Wert '0' für --scale (1 bis 8)",
+                  "Aufruf: bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute] "
+                  "[--measure]"}));
     const std::vector<std::string_view> help = {"--help"};
     const std::string german = app::parseCommandLine(help, Language::German).text;
     const std::string english = app::parseCommandLine(help, Language::English).text;
-    for (const char* option :
-         {"--fullscreen", "--scale N", "--scheme", "--mute", "--version", "Alt+G"}) {
+    for (const char* option : {"--fullscreen", "--scale N", "--scheme", "--mute", "--measure",
+                               "--no-measure", "GRAB_01.csv", "--version", "Alt+G"}) {
         EXPECT_NE(german.find(option), std::string::npos) << option;
         EXPECT_NE(english.find(option), std::string::npos) << option;
     }

@@ -13,14 +13,16 @@ namespace fs = std::filesystem;
 using app::WindowSettings;
 
 TEST(WindowSettings, ReadsWhatItWritesAndRefusesAnythingElse) {
-    const WindowSettings big{{1920, 1440}, true};
-    const WindowSettings small{{640, 480}, false};
-    for (const WindowSettings& s : {big, small}) {
+    const WindowSettings big{{1920, 1440}, true, {}};
+    const WindowSettings small{{640, 480}, false, {}};
+    const WindowSettings measuring{{800, 600}, false, true};
+    const WindowSettings notMeasuring{{800, 600}, false, false};
+    for (const WindowSettings& s : {big, small, measuring, notMeasuring}) {
         EXPECT_EQ(app::parseWindowSettings(app::windowSettingsText(s)).settings, s);
     }
     EXPECT_EQ(app::parseWindowSettings("\n# hand-made\r\n fullscreen = no\nheight=500\nwidth=700")
                   .settings,
-              (WindowSettings{{700, 500}, false}));
+              (WindowSettings{{700, 500}, false, {}}));
 
     struct Corrupt {
         const char* text;
@@ -38,6 +40,7 @@ TEST(WindowSettings, ReadsWhatItWritesAndRefusesAnythingElse) {
         {"width=99999999999999999999\n", "line 1: width from 640 to 16384"},
         {"width=700\nwidth=800\n", "line 2: unknown, repeated or bad: width=800"},
         {"colour=red\n", "line 1: unknown, repeated or bad: colour=red"},
+        {"measure=on\n", "line 1: unknown, repeated or bad: measure=on"},
         {"\x89PNG\r\n", "line 1: not NAME=VALUE"},
     };
     for (const Corrupt& c : corrupt) {
@@ -61,7 +64,7 @@ TEST(WindowSettings, LiveInTheXdgConfigDirectoryOrUnderHome) {
 }
 
 TEST(WindowSettings, TheCommandLineComesBeforeWhatWasRemembered) {
-    const WindowSettings remembered{{1000, 800}, true};
+    const WindowSettings remembered{{1000, 800}, true, {}};
     app::StartOptions scaled;
     scaled.scale = 3;
     scaled.mute = true;
@@ -80,6 +83,18 @@ TEST(WindowSettings, TheCommandLineComesBeforeWhatWasRemembered) {
     EXPECT_EQ(fresh.size, std::nullopt);
     EXPECT_TRUE(fresh.fullScreen);
     EXPECT_FALSE(app::windowOptions({}, std::nullopt).fullScreen);
+
+    // Measuring: --measure or --no-measure win over measure= in the file; off without either.
+    const WindowSettings measuring{{1000, 800}, false, true};
+    app::StartOptions off;
+    off.measure = false;
+    app::StartOptions on;
+    on.measure = true;
+    EXPECT_TRUE(app::measuringWanted({}, measuring));
+    EXPECT_FALSE(app::measuringWanted(off, measuring));
+    EXPECT_TRUE(app::measuringWanted(on, remembered));
+    EXPECT_FALSE(app::measuringWanted({}, remembered));
+    EXPECT_FALSE(app::measuringWanted({}, std::nullopt));
 }
 
 TEST(WindowSettings, FileMadeWhenMissingAndTheOneLineForEachProblem) {
@@ -92,7 +107,7 @@ TEST(WindowSettings, FileMadeWhenMissingAndTheOneLineForEachProblem) {
     EXPECT_EQ(missing.problem, "no window settings in " + path.string() +
                                    " yet; the window opens at its usual size");
 
-    const WindowSettings s{{1280, 960}, false};
+    const WindowSettings s{{1280, 960}, false, {}};
     EXPECT_EQ(app::saveWindowSettings(path, s), "");
     EXPECT_EQ(app::loadWindowSettings(path).settings, s);
     EXPECT_EQ(app::loadWindowSettings(path).problem, "");
