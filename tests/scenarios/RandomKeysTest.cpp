@@ -125,7 +125,8 @@ struct RunDepth {
     int wienScreens = 0;
 };
 
-RunDepth expectSaneRun(std::uint32_t seed) {
+// With `measuring`, the result screens measure: their keys meet the cursor and the tuning.
+RunDepth expectSaneRun(std::uint32_t seed, bool measuring = false) {
     const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
                  ", " + std::to_string(run.keys) + " keys)");
@@ -145,7 +146,8 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     shell::ShotOptions options;
     options.checkPointPresses = run.drawingPresses;
     graphics::TextLog pageText;
-    options.program = [&watch, &pageText](state::Program& p) {
+    options.program = [&watch, &pageText, measuring](state::Program& p) {
+        p.measuring = measuring;
         p.page.setTextSink(&pageText);
         p.page.setCheckPointHook([&watch, &p, &pageText] {
             watch.step(pageText);
@@ -175,8 +177,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
 
     EXPECT_EQ(result->exitStatus, 0) << result->message;
     EXPECT_FALSE(watch.runaway()) << "drew " << MaxStepsPerRun << " steps without end";
-    EXPECT_LE(result->backend->nowMicros(),
-              platform::ticksToMicros(scriptEndTick + EndSlackTicks))
+    EXPECT_LE(result->backend->nowMicros(), platform::ticksToMicros(scriptEndTick + EndSlackTicks))
         << "the run went on past its script";
     EXPECT_TRUE(coloursOfOneScheme(result->program->colours));
     for (const std::string& text : watch.badTexts()) {
@@ -205,6 +206,18 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RandomKeys,
                              return "seed" + std::to_string(seed.param);
                          });
 
+class RandomKeysMeasuring : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomKeysMeasuring, WholeProgramStaysSane) {
+    EXPECT_GT(expectSaneRun(GetParam(), true).resultScreens, 0);
+}
+
+// Seeds whose keys reach a result screen and go on there.
+INSTANTIATE_TEST_SUITE_P(Scenarios, RandomKeysMeasuring, testing::Values(8U, 15U, 16U, 17U, 19U),
+                         [](const testing::TestParamInfo<std::uint32_t>& seed) {
+                             return "seed" + std::to_string(seed.param);
+                         });
+
 std::optional<std::uint32_t> environmentNumber(const char* name) {
     const char* text = std::getenv(name);
     if (text == nullptr) {
@@ -220,7 +233,8 @@ std::optional<std::uint32_t> environmentNumber(const char* name) {
     return n;
 }
 
-// BODELAB_FUZZ_SEED=N replays seed N; with BODELAB_FUZZ_RUNS=M, M seeds from N (or 1) on.
+// BODELAB_FUZZ_SEED=N replays seed N; with BODELAB_FUZZ_RUNS=M, M seeds from N (or 1) on;
+// BODELAB_FUZZ_MEASURE=1 runs them with the result screens measuring.
 TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
     const std::optional<std::uint32_t> first = environmentNumber("BODELAB_FUZZ_SEED");
     const std::optional<std::uint32_t> runs = environmentNumber("BODELAB_FUZZ_RUNS");
@@ -231,7 +245,8 @@ TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
     RunDepth total;
     for (std::uint32_t i = 0; i < runs.value_or(1); ++i) {
         std::cerr << "seed " << from + i << '\n'; // a crash or hang names its seed
-        const RunDepth depth = expectSaneRun(from + i);
+        const RunDepth depth =
+            expectSaneRun(from + i, environmentNumber("BODELAB_FUZZ_MEASURE").value_or(0) != 0);
         total.starts += depth.starts;
         total.resultScreens += depth.resultScreens;
         total.wienScreens += depth.wienScreens;
