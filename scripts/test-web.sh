@@ -11,3 +11,6 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/browser-test.mjs build-web build/bodelab-shot tests/web/rc-lowpass.shot \
     build/browser-test
+# The measuring mode, switched on by the page's remembered switch.
+BODELAB_MEASURE=1 node tests/web/browser-test.mjs build-web build/bodelab-shot \
+    tests/web/rc-measuring.shot build/browser-test-measuring
