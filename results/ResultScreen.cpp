@@ -24,11 +24,11 @@ void waitForAnyKey(state::Program& p) {
 
 } // namespace
 
-void showResultScreen(state::Program& p, state::FilterKind kind) {
-    drawBodeFrame(p, kind);
-    drawResultSummary(p, kind);
-    drawResponseCurves(p, kind);
-    drawResultMarks(p, kind);
+void showResultScreen(state::Program& p, const state::FilterCase& c) {
+    drawBodeFrame(p, c);
+    drawResultSummary(p, c);
+    drawResponseCurves(p, c);
+    drawResultMarks(p, c);
     // Queued: the tones play while the wait runs.
     playJingle(p);
     waitForAnyKey(p);

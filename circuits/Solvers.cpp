@@ -1,8 +1,8 @@
-#include "filters/Solvers.h"
+#include "circuits/Solvers.h"
 
 #include <cmath>
 
-namespace filters {
+namespace circuits {
 
 namespace {
 
@@ -52,4 +52,9 @@ std::optional<float> rlResistance(float pi, float L, float fg) {
     return finite(twoPi * L * fg);
 }
 
-} // namespace filters
+float lcFromResonance(float pi, float fg, float other) {
+    const float omega = 2.0F * pi * fg;
+    return 1.0F / (omega * omega * other);
+}
+
+} // namespace circuits

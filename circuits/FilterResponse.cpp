@@ -1,16 +1,14 @@
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
-#include "state/Pi.h"
+#include "circuits/Pi.h"
 
-namespace filters {
+namespace circuits {
 namespace {
-
-using state::PI;
 
 // A zero divisor (a component of 0, or a reactance that has run out of range) leaves the value
 // undefined, so such a point is not plotted.
@@ -23,9 +21,8 @@ struct Divider {
     float phaseRadians;
 };
 
-Divider divide(state::FilterKind kind, float f, float R, float C, float L, float u1) {
-    using state::FilterKind;
-    if (state::isRcKind(kind)) {
+Divider divide(FilterKind kind, float f, float R, float C, float L, float u1) {
+    if (isRcKind(kind)) {
         const float Xc = divided(1.0F, 2.0F * PI * f * C);
         const float Z = std::sqrt(std::pow(R, 2.0F) + std::pow(Xc, 2.0F));
         if (kind == FilterKind::RcLowPass) {
@@ -33,7 +30,7 @@ Divider divide(state::FilterKind kind, float f, float R, float C, float L, float
         }
         return {divided(R * u1, Z), std::atan(divided(Xc, R))};
     }
-    if (state::isRlKind(kind)) {
+    if (isRlKind(kind)) {
         const float XL = 2.0F * PI * f * L;
         const float Z = std::sqrt(std::pow(R, 2.0F) + std::pow(XL, 2.0F));
         if (kind == FilterKind::RlLowPass) {
@@ -54,13 +51,13 @@ Divider divide(state::FilterKind kind, float f, float R, float C, float L, float
 
 } // namespace
 
-Response response(state::FilterKind kind, float f, float R, float C, float L, float u1) {
+Response response(FilterKind kind, float f, float R, float C, float L, float u1) {
     const Divider d = divide(kind, f, R, C, L, u1);
     const float degrees = divided(d.phaseRadians, PI) * 180.0F;
     float phaseOut = degrees;
-    if (kind == state::FilterKind::LcLowPass) {
+    if (kind == FilterKind::LcLowPass) {
         phaseOut = -(degrees + 90.0F);
-    } else if (kind == state::FilterKind::LcHighPass) {
+    } else if (kind == FilterKind::LcHighPass) {
         phaseOut = 90.0F - degrees;
     }
     return {d.amplitude, phaseOut};
@@ -82,4 +79,4 @@ std::vector<float> sweepFrequencies(int decades) {
     return frequencies;
 }
 
-} // namespace filters
+} // namespace circuits

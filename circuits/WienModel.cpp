@@ -1,13 +1,10 @@
-#include "wien/WienModel.h"
+#include "circuits/WienModel.h"
 
 #include <cmath>
 
-#include "state/Pi.h"
+#include "circuits/Pi.h"
 
-namespace wien {
-
-using state::PI;
-using state::WienValues;
+namespace circuits {
 
 WienResponse wienResponse(const WienValues& v, float f) {
     const float Xc1 = 1.0F / (2.0F * PI * f * v.C1);
@@ -45,8 +42,4 @@ float u2AtResonance(const WienValues& v, float fo) {
     return wienResponse(v, f).U2;
 }
 
-void setWienDefaults(state::Program& p) {
-    p.wien = WienValues{};
-}
-
-} // namespace wien
+} // namespace circuits

@@ -6,40 +6,48 @@
 #include <numbers>
 #include <string>
 
-#include "filters/CutoffScan.h"
-#include "state/Pi.h"
+#include "circuits/CutoffScan.h"
+#include "circuits/Pi.h"
 
-namespace filters {
+namespace circuits {
 namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
+// A circuit as the dialog sets it up for a scan: resonance, step, Rv and the nominal drive.
+struct ScanSetup {
+    Resonance resonance;
+    Drive drive;
+    ScanInput in;
+};
+
+ScanSetup setUp(float C, float L, float rvFactor) {
+    ScanSetup s;
+    s.resonance = resonanceOf(C, L, PI);
+    const LcCircuit circuit{rvFactor * s.resonance.RvIdeal, C, L};
+    s.drive = nominalDrive(circuit, s.resonance.fres, PI);
+    s.in = {circuit, s.resonance.fres, scanStepHz(s.resonance.fres), s.drive.U1, s.drive.UgMilli};
+    return s;
+}
+
 // The circuit of the dialog's worked example: 100 nF and 10 mH.
-state::FilterValues example(float rvFactor = 1.0F) {
-    state::FilterValues v;
-    v.C = 100e-9F;
-    v.L = 10e-3F;
-    computeResonance(v, state::PI);
-    v.fStep = scanStepHz(v.fres);
-    v.R = rvFactor * v.RvIdeal;
-    setNominalDrive(v, state::PI);
-    return v;
+ScanSetup example(float rvFactor = 1.0F) {
+    return setUp(100e-9F, 10e-3F, rvFactor);
 }
 
 TEST(LcResonance, WorkedExample) {
-    const state::FilterValues v = example();
-    EXPECT_NEAR(v.fres, 5032.92, 0.05);
-    EXPECT_NEAR(v.XL, 316.228, 0.005);
-    EXPECT_NEAR(v.RvIdeal, 447.214, 0.005);
-    EXPECT_EQ(v.f, v.fres);
-    EXPECT_EQ(v.fStep, 3.0F);
-    EXPECT_TRUE(resonanceUsable(v));
+    const ScanSetup s = example();
+    EXPECT_NEAR(s.resonance.fres, 5032.92, 0.05);
+    EXPECT_NEAR(s.resonance.XL, 316.228, 0.005);
+    EXPECT_NEAR(s.resonance.RvIdeal, 447.214, 0.005);
+    EXPECT_EQ(s.in.fStep, 3.0F);
+    EXPECT_TRUE(resonanceUsable(100e-9F, 10e-3F, s.resonance));
     // The nominal 10 V drive.
-    EXPECT_EQ(v.U1, 10.0F);
-    EXPECT_NEAR(v.Ug, 7.0711, 1e-4);
-    EXPECT_NEAR(v.UgMilli, 7071.07, 0.01);
-    EXPECT_NEAR(v.Ures, 7.0711, 1e-4); // I * XL at the ideal Rv: just the -3 dB level
+    EXPECT_EQ(s.drive.U1, 10.0F);
+    EXPECT_NEAR(s.drive.Ug, 7.0711, 1e-4);
+    EXPECT_NEAR(s.drive.UgMilli, 7071.07, 0.01);
+    EXPECT_NEAR(s.drive.Ures, 7.0711, 1e-4); // I * XL at the ideal Rv: just the -3 dB level
 }
 
 TEST(LcResonance, ScanStepIsWholeHertzAndAtLeastOne) {
@@ -82,11 +90,7 @@ TEST(LcResonance, UnusableComponentsAreRecognised) {
         {"ideal Rv too small for a finite current", 1e38F, 1e-38F, false},
     };
     for (const Case& c : cases) {
-        state::FilterValues v;
-        v.C = c.C;
-        v.L = c.L;
-        computeResonance(v, state::PI);
-        EXPECT_EQ(resonanceUsable(v), c.usable) << c.name;
+        EXPECT_EQ(resonanceUsable(c.C, c.L, resonanceOf(c.C, c.L, PI)), c.usable) << c.name;
     }
 }
 
@@ -102,7 +106,7 @@ TEST(LcDamping, QuestionComesAboveAboutElevenPercentOverIdeal) {
         {"under-damped", 0.1F, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dampingTooLarge(example(c.rvFactor)), c.tooLarge) << c.name;
+        EXPECT_EQ(dampingTooLarge(example(c.rvFactor).drive), c.tooLarge) << c.name;
     }
 }
 
@@ -118,35 +122,37 @@ TEST(LcDamping, ResistorMustGiveAFiniteCurrent) {
         {"denormal", 1e-45F, false}, // 10 V / R overflows
     };
     for (const Case& c : cases) {
-        state::FilterValues v = example();
-        v.R = c.R;
-        EXPECT_EQ(dampingResistorUsable(v, state::PI), c.usable) << c.name;
+        const ScanSetup s = example();
+        EXPECT_EQ(dampingResistorUsable({c.R, s.in.circuit.C, s.in.circuit.L}, s.in.fres, PI),
+                  c.usable)
+            << c.name;
     }
 }
 
 // The output voltage worked out independently, in double precision.
-double outputVolts(bool lowPass, double f, const state::FilterValues& v) {
+double outputVolts(bool lowPass, double f, const ScanInput& in) {
+    const LcCircuit& v = in.circuit;
     const double w = 2.0 * std::numbers::pi * f;
     const std::complex<double> zL{0.0, w * v.L};
     const std::complex<double> zC{0.0, -1.0 / (w * v.C)};
     const std::complex<double> z = static_cast<double>(v.R) + zL + zC;
-    return std::abs((lowPass ? zC : zL) / z) * static_cast<double>(v.U1);
+    return std::abs((lowPass ? zC : zL) / z) * static_cast<double>(in.U1);
 }
 
 // The frequency at which the output crosses Ug, worked out by bisection in double precision: the
 // low-pass is above Ug below it, the high-pass above it.
-double crossing(bool lowPass, const state::FilterValues& v) {
+double crossing(bool lowPass, const ScanInput& in, double Ug) {
     double lo = std::log(1e-3), hi = std::log(1e9);
     for (int i = 0; i < 200; ++i) {
         const double mid = (lo + hi) / 2;
-        const bool above = outputVolts(lowPass, std::exp(mid), v) > v.Ug;
+        const bool above = outputVolts(lowPass, std::exp(mid), in) > Ug;
         (above == lowPass ? lo : hi) = mid;
     }
     return std::exp(lo);
 }
 
-bool allFinite(const state::FilterValues& v) {
-    for (float x : {v.fg, v.f, v.XL, v.negXc, v.Z, v.I, v.UCscan, v.ULscan}) {
+bool allFinite(const ScanResult& r) {
+    for (float x : {r.fg, r.at.f, r.at.XL, r.at.negXc, r.at.Z, r.at.I, r.at.U}) {
         if (!std::isfinite(x)) {
             return false;
         }
@@ -155,7 +161,6 @@ bool allFinite(const state::FilterValues& v) {
 }
 
 TEST(LcCutoffScan, FindsTheGridFrequencyNextToWhereTheOutputCrossesUg) {
-    using state::CutoffPlace;
     struct Case {
         const char* name;
         bool lowPass;
@@ -190,81 +195,75 @@ TEST(LcCutoffScan, FindsTheGridFrequencyNextToWhereTheOutputCrossesUg) {
         {"high-pass, 5 Hz", false, 1.0F, 4, 6, false, CutoffPlace::BelowDiagram, 1e-3, 1},
     };
     for (const Case& c : cases) {
-        state::FilterValues v;
-        v.C = static_cast<float>(c.C);
-        v.L = static_cast<float>(c.L);
-        computeResonance(v, state::PI);
-        v.fStep = scanStepHz(v.fres);
-        v.R = c.rvFactor * v.RvIdeal;
-        setNominalDrive(v, state::PI);
-        const ScanResult r =
-            c.lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
+        const ScanSetup s = setUp(static_cast<float>(c.C), static_cast<float>(c.L), c.rvFactor);
+        const ScanResult r = c.lowPass ? scanCutoffLowPass(s.in, PI) : scanCutoffHighPass(s.in, PI);
         EXPECT_EQ(r.backwards, c.backwards) << c.name;
         EXPECT_EQ(r.place, c.place) << c.name;
-        EXPECT_EQ(v.fgPlace, c.place) << c.name;
-        EXPECT_GE(v.fg, c.fgLo) << c.name;
-        EXPECT_LE(v.fg, c.fgHi) << c.name;
+        EXPECT_TRUE(r.found) << c.name;
+        EXPECT_GE(r.fg, c.fgLo) << c.name;
+        EXPECT_LE(r.fg, c.fgHi) << c.name;
         if (r.stop == ScanStop::Reached) {
-            EXPECT_NEAR(v.fg, crossing(c.lowPass, v), v.fStep) << c.name;
+            EXPECT_NEAR(r.fg, crossing(c.lowPass, s.in, s.drive.Ug), s.in.fStep) << c.name;
         } else {
             EXPECT_EQ(r.stop, ScanStop::DiagramEdge) << c.name;
         }
-        // The scan leaves the values of fg behind, a frequency at or below Ug.
-        EXPECT_EQ(v.f, v.fg) << c.name;
-        const float U = c.lowPass ? v.UCscan : v.ULscan;
-        EXPECT_LE(U, v.Ug + 0.0005F) << c.name;
-        EXPECT_NEAR(U, outputVolts(c.lowPass, v.fg, v), 1e-3) << c.name;
+        // The scan returns the values of fg, a frequency at or below Ug.
+        EXPECT_EQ(r.at.f, r.fg) << c.name;
+        EXPECT_LE(r.at.U, s.drive.Ug + 0.0005F) << c.name;
+        EXPECT_NEAR(r.at.U, outputVolts(c.lowPass, r.fg, s.in), 1e-3) << c.name;
     }
 }
 
 TEST(LcCutoffScan, EveryScanEndsWithUsableValues) {
     struct Case {
         const char* name;
-        void (*spoil)(state::FilterValues&);
+        void (*spoil)(ScanInput&);
         ScanStop lowPassStop, highPassStop;
     };
     const Case cases[] = {
-        {"C of 0", [](state::FilterValues& v) { v.C = 0; }, ScanStop::VoltageNotFinite,
+        {"C of 0", [](ScanInput& v) { v.circuit.C = 0; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
         // An RC low-pass is left, and nothing at all across L: the scan back finds no crossing.
-        {"L of 0", [](state::FilterValues& v) { v.L = 0; }, ScanStop::Reached,
-         ScanStop::DiagramEdge},
-        {"infinite fres", [](state::FilterValues& v) { v.fres = Inf; },
-         ScanStop::FrequencyNotUsable, ScanStop::FrequencyNotUsable},
-        {"NaN fres", [](state::FilterValues& v) { v.fres = NaN; }, ScanStop::FrequencyNotUsable,
+        {"L of 0", [](ScanInput& v) { v.circuit.L = 0; }, ScanStop::Reached, ScanStop::DiagramEdge},
+        {"infinite fres", [](ScanInput& v) { v.fres = Inf; }, ScanStop::FrequencyNotUsable,
          ScanStop::FrequencyNotUsable},
-        {"NaN R", [](state::FilterValues& v) { v.R = NaN; }, ScanStop::VoltageNotFinite,
+        {"NaN fres", [](ScanInput& v) { v.fres = NaN; }, ScanStop::FrequencyNotUsable,
+         ScanStop::FrequencyNotUsable},
+        {"NaN R", [](ScanInput& v) { v.circuit.R = NaN; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
-        {"NaN Ug", [](state::FilterValues& v) { v.UgMilli = NaN; }, ScanStop::VoltageNotFinite,
+        {"NaN Ug", [](ScanInput& v) { v.UgMilli = NaN; }, ScanStop::VoltageNotFinite,
          ScanStop::VoltageNotFinite},
-        {"step of 0", [](state::FilterValues& v) { v.fStep = 0; }, ScanStop::FrequencyNotUsable,
+        {"step of 0", [](ScanInput& v) { v.fStep = 0; }, ScanStop::FrequencyNotUsable,
          ScanStop::FrequencyNotUsable},
-        {"NaN step", [](state::FilterValues& v) { v.fStep = NaN; }, ScanStop::FrequencyNotUsable,
+        {"NaN step", [](ScanInput& v) { v.fStep = NaN; }, ScanStop::FrequencyNotUsable,
          ScanStop::FrequencyNotUsable},
-        {"step too small to move", [](state::FilterValues& v) { v.fStep = 1e-6F; },
+        {"step too small to move", [](ScanInput& v) { v.fStep = 1e-6F; },
          ScanStop::FrequencyNotUsable, ScanStop::FrequencyNotUsable},
         // Nothing ever falls to a negative Ug: the low-pass climbs until the bound, the
         // high-pass runs into 0 Hz.
-        {"Ug below 0", [](state::FilterValues& v) { v.UgMilli = -1; }, ScanStop::StepLimit,
+        {"Ug below 0", [](ScanInput& v) { v.UgMilli = -1; }, ScanStop::StepLimit,
          ScanStop::FrequencyNotUsable},
         // Rv of 0: no damping at all, the resonance is infinitely high but never hit exactly.
-        {"Rv of 0", [](state::FilterValues& v) { v.R = 0; }, ScanStop::Reached, ScanStop::Reached},
+        {"Rv of 0", [](ScanInput& v) { v.circuit.R = 0; }, ScanStop::Reached, ScanStop::Reached},
     };
     for (const Case& c : cases) {
         for (const bool lowPass : {true, false}) {
-            state::FilterValues v = example();
-            v.fg = 1234; // a typed frequency from before
-            c.spoil(v);
-            const ScanResult r =
-                lowPass ? scanCutoffLowPass(v, state::PI) : scanCutoffHighPass(v, state::PI);
+            ScanInput in = example().in;
+            c.spoil(in);
+            const ScanResult r = lowPass ? scanCutoffLowPass(in, PI) : scanCutoffHighPass(in, PI);
             const std::string name = std::string(c.name) + (lowPass ? ", low-pass" : ", high-pass");
             EXPECT_EQ(r.stop, lowPass ? c.lowPassStop : c.highPassStop) << name;
             EXPECT_LE(r.steps, MaxScanSteps) << name;
-            EXPECT_TRUE(allFinite(v)) << name;
-            EXPECT_GT(v.fg, 0.0F) << name;
+            EXPECT_TRUE(allFinite(r)) << name;
+            // No frequency to start from: nothing is found, and the dialog keeps the fg it had.
+            const bool startUsable = std::isfinite(in.fres) && in.fres > 0.0F;
+            EXPECT_EQ(r.found, startUsable) << name;
+            if (r.found) {
+                EXPECT_GT(r.fg, 0.0F) << name;
+            }
         }
     }
 }
 
 } // namespace
-} // namespace filters
+} // namespace circuits

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "filters/Solvers.h"
+#include "circuits/Pi.h"
+#include "circuits/Solvers.h"
 #include "graphics/NumberFormat.h"
-#include "state/Pi.h"
 
-namespace filters {
+namespace circuits {
 namespace {
 
 struct SolverCase {
@@ -23,7 +23,7 @@ class Solvers : public testing::TestWithParam<SolverCase> {};
 
 TEST_P(Solvers, GiveTheFilterFormulaOrNothingForADivisionByZero) {
     const SolverCase& c = GetParam();
-    const std::optional<float> got = c.solve(state::PI, c.a, c.b);
+    const std::optional<float> got = c.solve(circuits::PI, c.a, c.b);
     ASSERT_EQ(got.has_value(), c.expected.has_value());
     if (c.expected) {
         EXPECT_NEAR(*got, *c.expected, *c.expected * 1e-5F);
@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolverPrecision, ComputedResistanceReadsAsTheDialogShowsIt) {
     const float C = graphics::leadingNumber("100E-9");
     const float fg = graphics::leadingNumber("1E3");
-    const std::optional<float> R = rcResistance(state::PI, fg, C);
+    const std::optional<float> R = rcResistance(circuits::PI, fg, C);
     ASSERT_TRUE(R);
     EXPECT_EQ(graphics::numberText(*R / 1000.0F), " 1.591549");
 }
 
 } // namespace
-} // namespace filters
+} // namespace circuits

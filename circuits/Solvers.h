@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace filters {
+namespace circuits {
 
 // The formulas of the RC and RL dialogs in single precision, products left to right with 2·π
 // formed first, since the displayed digits depend on that order. Nothing when the formula would
@@ -14,4 +14,8 @@ std::optional<float> rlCutoff(float pi, float R, float L);       // R / (2·π·
 std::optional<float> rlInductance(float pi, float R, float fg);  // R / (2·π·fg)
 std::optional<float> rlResistance(float pi, float L, float fg);  // 2·π·L·fg
 
-} // namespace filters
+// L or C of an LC filter from its resonance frequency and the other one: 1 / ((2·π·fg)² · other),
+// the square as a product. Not checked: the dialog refuses what is not a positive finite value.
+float lcFromResonance(float pi, float fg, float other);
+
+} // namespace circuits

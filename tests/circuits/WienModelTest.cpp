@@ -5,11 +5,10 @@
 #include <numbers>
 #include <string>
 
-#include "wien/WienModel.h"
+#include "circuits/WienModel.h"
 
-namespace wien {
+namespace circuits {
 
-using state::WienValues;
 namespace {
 
 // U2 / Uges of the Wien network worked out independently in double precision: the series R1/C1
@@ -98,4 +97,4 @@ TEST(WienResonance, U2AtFoIsTheResonancePeak) {
 }
 
 } // namespace
-} // namespace wien
+} // namespace circuits
