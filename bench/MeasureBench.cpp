@@ -9,14 +9,15 @@
 namespace {
 
 // The RC low-pass of 1 kΩ, 100 nF and 10 V on its result screen, as the dialog leaves it.
-void rcLowPass(state::Program& p) {
-    p.filter.R = 1000, p.filter.C = 100e-9F, p.filter.U1 = 10, p.filter.u1Px = 175;
-    p.filter.fg = 1591.549F;
-    p.texts.rText = "1", p.texts.rPrefix = "k", p.texts.cText = "100", p.texts.cPrefix = "n";
+state::FilterCase rcLowPass(state::Program& p) {
+    state::FilterCase c;
+    c.R = 1000, c.C = 100e-9F, c.U1 = 10, c.fg = 1591.549F;
+    c.texts.rText = "1", c.texts.rPrefix = "k", c.texts.cText = "100", c.texts.cPrefix = "n";
     for (int s = 0; s < 112; ++s) {
         p.colours[s] = s % 15 + 1;
     }
     p.colours[35] = 63;
+    return c;
 }
 
 // What the page must do between two frames when the user holds an arrow key: the cursor one
@@ -24,9 +25,9 @@ void rcLowPass(state::Program& p) {
 void measureCursorStep(benchmark::State& bench) {
     platform::HeadlessBackend backend;
     state::Program p{backend};
-    rcLowPass(p);
-    results::drawResultScreen(p, state::FilterKind::RcLowPass);
-    results::MeasureSession session(p, state::FilterKind::RcLowPass);
+    const state::FilterCase c = rcLowPass(p);
+    results::drawResultScreen(p, c);
+    results::MeasureSession session(p, c);
     bool right = true;
     for (auto _ : bench) {
         session.take(right ? platform::key::Right : platform::key::Left);
@@ -40,9 +41,9 @@ BENCHMARK(measureCursorStep);
 void measureTuningStep(benchmark::State& bench) {
     platform::HeadlessBackend backend;
     state::Program p{backend};
-    rcLowPass(p);
-    results::drawResultScreen(p, state::FilterKind::RcLowPass);
-    results::MeasureSession session(p, state::FilterKind::RcLowPass);
+    const state::FilterCase c = rcLowPass(p);
+    results::drawResultScreen(p, c);
+    results::MeasureSession session(p, c);
     bool up = true;
     for (auto _ : bench) {
         session.take(up ? platform::key::Up : platform::key::Down);

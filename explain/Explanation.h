@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
 
 namespace explain {

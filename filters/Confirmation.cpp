@@ -1,7 +1,7 @@
 #include "filters/Dialogs.h"
 #include "filters/ValueEntry.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters {
 

@@ -10,7 +10,7 @@
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters {
 
@@ -75,20 +75,19 @@ void restoreTableRow(state::Program& p, TableRow row, int echoColumns) {
 
 } // namespace
 
-QuantityFields fieldsOf(state::Program& p, state::Quantity q) {
-    state::ValueTexts& t = p.texts;
-    state::FilterValues& v = p.filter;
+QuantityFields fieldsOf(state::FilterCase& c, state::Quantity q) {
+    state::ValueTexts& t = c.texts;
     switch (q) {
     case state::Quantity::R:
-        return {t.rText, t.rPrefix, t.rExp, t.rEntry, v.R};
+        return {t.rText, t.rPrefix, t.rExp, t.rEntry, c.R};
     case state::Quantity::C:
-        return {t.cText, t.cPrefix, t.cExp, t.cEntry, v.C};
+        return {t.cText, t.cPrefix, t.cExp, t.cEntry, c.C};
     case state::Quantity::L:
-        return {t.lText, t.lPrefix, t.lExp, t.lEntry, v.L};
+        return {t.lText, t.lPrefix, t.lExp, t.lEntry, c.L};
     case state::Quantity::fg:
         break;
     }
-    return {t.fText, t.fPrefix, t.fExp, t.fEntry, v.fg};
+    return {t.fText, t.fPrefix, t.fExp, t.fEntry, c.fg};
 }
 
 // "\x19" is the down arrow, code 25 of the display code page.
@@ -110,16 +109,18 @@ std::string_view markerText(Marker m) {
     return "        \x19";
 }
 
-void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
+void enterNumberText(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
+                     int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
     std::string text = ui::readDecimalLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
         throw state::Abandon{};
     }
-    fieldsOf(p, q).number = std::move(text);
+    fieldsOf(c, q).number = std::move(text);
 }
 
-void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, TableRow row) {
+void enterPrefixText(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
+                     TableRow row) {
     for (;;) {
         writeMarker(p, markerRow(d, row.row), Marker::Unit);
         const ui::LineEntry typed = ui::readLineEntry(p, row.row, PrefixColumn, false);
@@ -129,15 +130,15 @@ void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, Tabl
             throw state::Abandon{};
         }
         if (prefixRow(d, q, text)) {
-            fieldsOf(p, q).prefix = std::move(text);
+            fieldsOf(c, q).prefix = std::move(text);
             return;
         }
         restoreTableRow(p, row, typed.echoColumns);
     }
 }
 
-void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
-    const QuantityFields f = fieldsOf(p, q);
+void convertQuantity(state::FilterCase& c, state::Dialog d, state::Quantity q) {
+    const QuantityFields f = fieldsOf(c, q);
     if (const auto row = prefixRow(d, q, f.prefix)) {
         f.exponent = row->exponent;
         f.prefix = row->stored;
@@ -146,36 +147,36 @@ void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
     f.value = graphics::leadingNumber(f.combined);
 }
 
-void redisplayEntered(state::Program& p, state::Quantity q, int row) {
+void redisplayEntered(state::Program& p, state::FilterCase& c, state::Quantity q, int row) {
     const std::string_view format = q == state::Quantity::fg ? " ####.# " : "  ###.# ";
     p.page.printAt(row, 8,
-                   graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
+                   graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(c, q).number)));
 }
 
-void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
-                   Redisplay r) {
-    enterNumberText(p, d, q, row.row);
-    enterPrefixText(p, d, q, row);
-    convertQuantity(p, d, q);
+void enterQuantity(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
+                   TableRow row, Redisplay r) {
+    enterNumberText(p, c, d, q, row.row);
+    enterPrefixText(p, c, d, q, row);
+    convertQuantity(c, d, q);
     // A typed value beyond single precision ("2E808", or 38 digits and a "k") would be shown as
     // "%Inf" and leave the calculation nothing to work with, and a negative R, C, L or fg gives
     // a negative cut-off and an empty diagram: the dialog ends as after an empty entry.
-    const float value = fieldsOf(p, q).value;
+    const float value = fieldsOf(c, q).value;
     if (!std::isfinite(value) || value < 0.0F) {
         throw state::Abandon{};
     }
     if (r == Redisplay::Standard) {
-        redisplayEntered(p, q, row.row);
+        redisplayEntered(p, c, q, row.row);
     }
 }
 
-void showComputed(state::Program& p, state::Quantity q, int row) {
-    showComputed(p, q, row, "###.###", 9);
+void showComputed(state::Program& p, state::FilterCase& c, state::Quantity q, int row) {
+    showComputed(p, c, q, row, "###.###", 9);
 }
 
-void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
-                  int column) {
-    const QuantityFields f = fieldsOf(p, q);
+void showComputed(state::Program& p, state::FilterCase& c, state::Quantity q, int row,
+                  std::string_view format, int column) {
+    const QuantityFields f = fieldsOf(c, q);
     const std::optional<ComputedPrefix> chosen = fittingPrefix(q, f.value, format);
     if (!chosen) {
         refuseComputed(p, q);
@@ -183,13 +184,13 @@ void showComputed(state::Program& p, state::Quantity q, int row, std::string_vie
     const float shown = f.value / chosen->divisor;
     switch (q) {
     case state::Quantity::C:
-        p.filter.cScale = chosen->divisor;
+        c.cScale = chosen->divisor;
         break;
     case state::Quantity::R:
-        p.filter.rScale = chosen->divisor;
+        c.rScale = chosen->divisor;
         break;
     case state::Quantity::L:
-        p.filter.lScale = chosen->divisor;
+        c.lScale = chosen->divisor;
         break;
     case state::Quantity::fg:
         break;
@@ -200,17 +201,16 @@ void showComputed(state::Program& p, state::Quantity q, int row, std::string_vie
     p.page.printAt(row, 16, f.prefix);
 }
 
-void enterU1(state::Program& p) {
+void enterU1(state::Program& p, state::FilterCase& c) {
     writeMarker(p, 16, Marker::U1);
     const float u1 = ui::readNumber(p, 17, 10, true);
-    p.filter.U1 = u1;
+    c.U1 = u1;
     // An overflowing line ("1E39") would leave the result screen nothing to scale.
-    if (u1 == 0.0F || !std::isfinite(17.5F * u1)) {
+    if (u1 == 0.0F || !std::isfinite(state::u1Pixels(c))) {
         throw state::Abandon{};
     }
     p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));
     p.page.printAt(16, 2, "                   ");
-    p.filter.u1Px = 17.5F * u1;
 }
 
 } // namespace filters

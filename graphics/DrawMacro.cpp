@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
-#include "graphics/Pi.h"
 #include "graphics/SafeRound.h"
 
 namespace graphics {
@@ -344,7 +344,7 @@ std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
         }
         case Op::TurnTo:
             angleDegrees_ = command->a;
-            angleRadians_ = PI * static_cast<float>(angleDegrees_) / 180.0F;
+            angleRadians_ = std::numbers::pi_v<float> * static_cast<float>(angleDegrees_) / 180.0F;
             break;
         case Op::Colour:
             colour_ = command->a;

@@ -93,7 +93,7 @@ bool cutoffInLeftHalf(float fg) {
     return fg <= 1000.0F;
 }
 
-void drawBodeFrame(state::Program& p, state::FilterKind kind) {
+void drawBodeFrame(state::Program& p, const state::FilterCase& c) {
     graphics::Page& page = p.page;
     page.clearScreen();
     page.setColour(p.colour(ResultFrame), p.colour(ResultBackground));
@@ -113,10 +113,10 @@ void drawBodeFrame(state::Program& p, state::FilterKind kind) {
     }
     drawDecadeLines(page, 320, 463);
 
-    const double captionX = cutoffInLeftHalf(p.filter.fg) ? 465 : 25;
+    const double captionX = cutoffInLeftHalf(c.fg) ? 465 : 25;
     page.drawText(442, captionX, p.colour(PhaseScaleText), 32, 1, "Φ=Phasenverschiebung U2/U1");
 
-    if (state::isLcKind(kind)) {
+    if (state::isLcKind(c.kind)) {
         for (const PixelText& t : HalfTurnScale) {
             page.drawText(t.y, t.x, p.colour(PhaseScaleText), 32, 1, t.text);
         }

@@ -3,26 +3,22 @@
 #include <array>
 #include <cstdio>
 
-#include "filters/FilterResponse.h"
-#include "results/CircuitReading.h"
+#include "circuits/CircuitReading.h"
+#include "circuits/FilterResponse.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
 
 namespace results {
 namespace {
 
-Circuit circuitOf(const ShownCase& c) {
-    return Circuit{c.kind, c.values.R, c.values.C, c.values.L, c.values.U1};
-}
-
 // The summary line without its leading blank.
-std::string named(const ShownCase& c) {
-    const std::string line = summaryLine(c.kind, c.texts, c.values.U1);
+std::string named(const state::FilterCase& c) {
+    const std::string line = summaryLine(c.kind, c.texts, c.U1);
     const std::size_t first = line.find_first_not_of(' ');
     return first == std::string::npos ? std::string{} : line.substr(first);
 }
 
-void appendReading(std::string& out, const Reading& r) {
+void appendReading(std::string& out, const circuits::Reading& r) {
     std::array<char, 96> text{};
     std::snprintf(text.data(), text.size(), ",%.6g,%.4f,%.4f", r.u2Volts, r.gainDb, r.phaseDegrees);
     out += text.data();
@@ -30,7 +26,7 @@ void appendReading(std::string& out, const Reading& r) {
 
 } // namespace
 
-std::string curveTable(const ShownCase& shown, const ShownCase* settled) {
+std::string curveTable(const state::FilterCase& shown, const state::FilterCase* settled) {
     std::string out = "# " + named(shown) + "\n";
     if (settled != nullptr) {
         out += "# eingestellt: " + named(*settled) + "\n";
@@ -40,15 +36,15 @@ std::string curveTable(const ShownCase& shown, const ShownCase* settled) {
         out += ",U2_V_settled,U2_dB_settled,phi_deg_settled";
     }
     out += "\n";
-    const Circuit now = circuitOf(shown);
-    const Circuit before = settled != nullptr ? circuitOf(*settled) : now;
-    for (const float f : filters::sweepFrequencies(SweepDecades)) {
+    const circuits::Circuit now = circuitOf(shown);
+    const circuits::Circuit before = settled != nullptr ? circuitOf(*settled) : now;
+    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
         std::array<char, 32> frequency{};
         std::snprintf(frequency.data(), frequency.size(), "%.10g", static_cast<double>(f));
         out += frequency.data();
-        appendReading(out, readingAt(now, f));
+        appendReading(out, circuits::readingAt(now, f));
         if (settled != nullptr) {
-            appendReading(out, readingAt(before, f));
+            appendReading(out, circuits::readingAt(before, f));
         }
         out += "\n";
     }

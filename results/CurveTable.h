@@ -14,6 +14,6 @@ namespace results {
 // one row per frequency; the settled columns only when the shown values differ from the
 // dialog's. Numbers in C form (a point, an exponent where needed), "nan" where the divider has
 // no value.
-std::string curveTable(const ShownCase& shown, const ShownCase* settled);
+std::string curveTable(const state::FilterCase& shown, const state::FilterCase* settled);
 
 } // namespace results

@@ -1,6 +1,6 @@
 #include "results/GhostCurves.h"
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
 #include "graphics/SafeRound.h"
 #include "results/ResponseCurves.h"
 
@@ -17,11 +17,10 @@ void plotDotted(graphics::Page& page, float x, float y, int colour) {
 
 } // namespace
 
-void drawGhostCurves(state::Program& p, state::FilterKind kind, const state::FilterValues& values,
-                     int colour) {
+void drawGhostCurves(state::Program& p, const state::FilterCase& c, int colour) {
     // Plotted without check points: the ghost lies under the curves drawn next.
-    for (const float f : filters::sweepFrequencies(SweepDecades)) {
-        const ResponsePoint point = responseAt(kind, f, values);
+    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
+        const ResponsePoint point = responseAt(c, f);
         plotDotted(p.page, point.x, point.amplitudeY, colour);
         plotDotted(p.page, point.x, point.phaseY, colour);
     }

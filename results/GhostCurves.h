@@ -1,13 +1,12 @@
 #pragma once
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
 
 namespace results {
 
-// The curves of `values` dotted in `colour`: a point is plotted where its pixel lies on the even
+// The curves of a case dotted in `colour`: a point is plotted where its pixel lies on the even
 // squares of a checkerboard, so flat and steep parts alike show every other pixel.
-void drawGhostCurves(state::Program& p, state::FilterKind kind, const state::FilterValues& values,
-                     int colour);
+void drawGhostCurves(state::Program& p, const state::FilterCase& c, int colour);
 
 } // namespace results

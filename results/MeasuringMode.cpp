@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "circuits/CircuitReading.h"
 #include "results/BodeFrame.h"
-#include "results/CircuitReading.h"
 #include "results/CurveTable.h"
 #include "results/GhostCurves.h"
 #include "results/MeasureText.h"
@@ -23,30 +23,14 @@ const double PageStep = std::pow(10.0, 0.1);
 constexpr double RefusedHz = 220;
 constexpr int RefusedTicks = 2;
 
-bool sameValues(const ShownCase& a, const ShownCase& b) {
-    const state::FilterValues& x = a.values;
-    const state::FilterValues& y = b.values;
-    return x.R == y.R && x.C == y.C && x.L == y.L && x.U1 == y.U1;
-}
-
-Circuit circuitOf(const ShownCase& c) {
-    return Circuit{c.kind, c.values.R, c.values.C, c.values.L, c.values.U1};
-}
-
 } // namespace
 
-MeasureSession::MeasureSession(state::Program& p, state::FilterKind kind)
-    : p_(p), colours_(measureColours(p)), settled_{kind, p.filter, p.texts}, shown_(settled_),
-      readout_(p.page) {
+MeasureSession::MeasureSession(state::Program& p, const state::FilterCase& settled)
+    : p_(p), colours_(measureColours(p)), settled_(settled), shown_(settled), readout_(p.page) {
     // Every LC case has its resonance in the diagram; its fg may lie outside.
-    const double start = state::isLcKind(kind) ? p.filter.fres : p.filter.fg;
+    const double start = state::isLcKind(settled.kind) ? settled.fres : settled.fg;
     cursor_.moveTo(p_.page, start, colours_.cursor);
     showReadout();
-}
-
-MeasureSession::~MeasureSession() {
-    p_.filter = settled_.values;
-    p_.texts = settled_.texts;
 }
 
 bool MeasureSession::take(const platform::KeyCode& k) {
@@ -65,7 +49,7 @@ bool MeasureSession::take(const platform::KeyCode& k) {
     } else if (k == key::Up || k == key::Down) {
         tune(k == key::Up ? StepDirection::Up : StepDirection::Down);
     } else if (k == key::Backspace) {
-        if (!sameValues(shown_, settled_)) {
+        if (!sameCircuit(shown_, settled_)) {
             redraw(settled_);
         }
     } else if (k == "e") {
@@ -93,7 +77,7 @@ void MeasureSession::moveToColumn(int column) {
 }
 
 void MeasureSession::showReadout() {
-    const Reading r = readingAt(circuitOf(shown_), cursor_.hertz());
+    const circuits::Reading r = circuits::readingAt(circuitOf(shown_), cursor_.hertz());
     readout_.show(p_.page,
                   {frequencyField(cursor_.hertz()), voltageField(r.u2Volts, r.gainDb),
                    phaseField(r.phaseDegrees), "Tab: " + tunedValueText(shown_, tunedValue())},
@@ -101,7 +85,7 @@ void MeasureSession::showReadout() {
 }
 
 void MeasureSession::tune(StepDirection direction) {
-    const std::optional<ShownCase> next = tunedStep(shown_, tunedValue(), direction);
+    const std::optional<state::FilterCase> next = tunedStep(shown_, tunedValue(), direction);
     if (!next) {
         p_.machine.sound(RefusedHz, RefusedTicks);
         return;
@@ -111,19 +95,15 @@ void MeasureSession::tune(StepDirection direction) {
 
 // The result screen again for other values, the settled curves dotted beneath when they
 // differ; the cursor stays at its frequency.
-void MeasureSession::redraw(const ShownCase& next) {
+void MeasureSession::redraw(const state::FilterCase& next) {
     shown_ = next;
-    p_.filter = shown_.values;
-    p_.texts = shown_.texts;
-    const state::FilterKind kind = shown_.kind;
-    drawBodeFrame(p_, kind);
-    drawResultSummary(p_, kind);
-    if (!sameValues(shown_, settled_)) {
-        drawGhostCurves(p_, kind, settled_.values, colours_.ghost);
+    drawBodeFrame(p_, shown_);
+    drawResultSummary(p_, shown_);
+    if (!sameCircuit(shown_, settled_)) {
+        drawGhostCurves(p_, settled_, colours_.ghost);
     }
-    drawResponseCurves(p_, kind);
-    drawResultMarks(p_, kind);
-    shown_.values = p_.filter; // the marks write Ug
+    drawResponseCurves(p_, shown_);
+    drawResultMarks(p_, shown_);
     readout_ = MeasureReadout(p_.page);
     const double hertz = cursor_.hertz();
     cursor_ = MeasureCursor{}; // what it covered is drawn anew
@@ -132,18 +112,18 @@ void MeasureSession::redraw(const ShownCase& next) {
 }
 
 void MeasureSession::saveCurves() {
-    const bool tuned = !sameValues(shown_, settled_);
+    const bool tuned = !sameCircuit(shown_, settled_);
     p_.machine.saveFile("csv", curveTable(shown_, tuned ? &settled_ : nullptr));
 }
 
-void runMeasuringMode(state::Program& p, state::FilterKind kind) {
+void runMeasuringMode(state::Program& p, const state::FilterCase& settled) {
     // The cursor keys come to this screen as keys; F1 to F12 stay as the section left them.
     const platform::KeyTrapScope traps(p.machine);
     for (const platform::TrapKey k : {platform::TrapKey::Up, platform::TrapKey::Down,
                                       platform::TrapKey::Left, platform::TrapKey::Right}) {
         p.machine.disableKeyTrap(k);
     }
-    MeasureSession session(p, kind);
+    MeasureSession session(p, settled);
     while (session.take(p.machine.waitKey())) {
     }
 }

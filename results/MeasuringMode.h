@@ -11,14 +11,12 @@
 
 namespace results {
 
-// The measuring mode over a result screen just drawn for the dialog's values: a cursor on both
+// The measuring mode over a result screen just drawn for a settled case: a cursor on both
 // diagrams with its readout, tuning one value at a time against a ghost of the settled curves,
-// the curves as CSV. While it lives, the program's filter values are those shown; it leaves
-// them as the dialog settled them.
+// the curves as CSV. The tuned values live here only; the case stays as the dialog left it.
 class MeasureSession {
   public:
-    MeasureSession(state::Program& p, state::FilterKind kind);
-    ~MeasureSession();
+    MeasureSession(state::Program& p, const state::FilterCase& settled);
     MeasureSession(const MeasureSession&) = delete;
     MeasureSession& operator=(const MeasureSession&) = delete;
 
@@ -32,19 +30,19 @@ class MeasureSession {
     void moveToColumn(int column);
     void showReadout();
     void tune(StepDirection direction);
-    void redraw(const ShownCase& next);
+    void redraw(const state::FilterCase& next);
     void saveCurves();
 
     state::Program& p_;
     MeasureColours colours_;
-    ShownCase settled_;
-    ShownCase shown_;
+    state::FilterCase settled_;
+    state::FilterCase shown_;
     MeasureReadout readout_;
     MeasureCursor cursor_;
     std::size_t tuned_ = 0;
 };
 
 // The result screen's wait in the measuring mode: returns on Enter or Escape.
-void runMeasuringMode(state::Program& p, state::FilterKind kind);
+void runMeasuringMode(state::Program& p, const state::FilterCase& settled);
 
 } // namespace results

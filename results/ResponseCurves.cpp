@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
 #include "graphics/SafeRound.h"
 #include "results/BodeFrame.h"
 
@@ -23,23 +23,22 @@ std::optional<std::pair<int, int>> pagePixel(float x, float y) {
 
 } // namespace
 
-ResponsePoint responseAt(state::FilterKind kind, float f, const state::FilterValues& values) {
-    const filters::Response r =
-        filters::response(kind, f, values.R, values.C, values.L, values.u1Px);
+ResponsePoint responseAt(const state::FilterCase& c, float f) {
+    const circuits::Response r = circuits::response(c.kind, f, c.R, c.C, c.L, state::u1Pixels(c));
     ResponsePoint point;
     point.amplitudePx = r.amplitude;
     point.phaseDegrees = r.phaseDegrees;
     point.x = frequencyToX(f);
     point.amplitudeY = amplitudeToY(r.amplitude);
-    point.phaseY = phaseToY(kind, r.phaseDegrees);
+    point.phaseY = phaseToY(c.kind, r.phaseDegrees);
     return point;
 }
 
-void drawResponseCurves(state::Program& p, state::FilterKind kind) {
+void drawResponseCurves(state::Program& p, const state::FilterCase& c) {
     const int amplitudeColour = p.colour(state::slot::AmplitudeCurve);
     const int phaseColour = p.colour(state::slot::PhaseCurve);
-    for (const float f : filters::sweepFrequencies(SweepDecades)) {
-        const ResponsePoint point = responseAt(kind, f, p.filter);
+    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
+        const ResponsePoint point = responseAt(c, f);
         if (const auto a = pagePixel(point.x, point.amplitudeY)) {
             p.page.setPixel(a->first, a->second, amplitudeColour);
         }

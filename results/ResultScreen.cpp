@@ -25,19 +25,19 @@ void waitForAnyKey(state::Program& p) {
 
 } // namespace
 
-void drawResultScreen(state::Program& p, state::FilterKind kind) {
-    drawBodeFrame(p, kind);
-    drawResultSummary(p, kind);
-    drawResponseCurves(p, kind);
-    drawResultMarks(p, kind);
+void drawResultScreen(state::Program& p, const state::FilterCase& c) {
+    drawBodeFrame(p, c);
+    drawResultSummary(p, c);
+    drawResponseCurves(p, c);
+    drawResultMarks(p, c);
 }
 
-void showResultScreen(state::Program& p, state::FilterKind kind) {
-    drawResultScreen(p, kind);
+void showResultScreen(state::Program& p, const state::FilterCase& c) {
+    drawResultScreen(p, c);
     // Queued: the tones play while the wait runs.
     playJingle(p);
     if (p.machine.measuringToggle().value_or(p.measuring)) {
-        runMeasuringMode(p, kind);
+        runMeasuringMode(p, c);
     } else {
         waitForAnyKey(p);
     }

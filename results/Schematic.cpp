@@ -22,12 +22,11 @@ constexpr double CellLimit = 1000.0;
 
 } // namespace
 
-void drawSchematic(state::Program& p, state::FilterKind kind) {
+void drawSchematic(state::Program& p, state::FilterKind kind, const SchematicPlacement& placement) {
     if (state::menuNumber(kind) < 1 ||
         state::menuNumber(kind) > static_cast<int>(schematic::Kinds.size())) {
         return;
     }
-    const auto& placement = p.placement;
     const auto labelRow = graphics::roundHalfEven(placement.labelRow, CellLimit);
     const auto labelColumn = graphics::roundHalfEven(placement.labelColumn, CellLimit);
     if (!graphics::roundHalfEven(placement.originX, OriginLimit) ||

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "filters/CutoffScan.h"
+#include "circuits/CutoffScan.h"
+#include "circuits/Pi.h"
+#include "circuits/Solvers.h"
 #include "filters/PrefixTables.h"
-#include "filters/Solvers.h"
 #include "graphics/NumberFormat.h"
 #include "results/MeasureText.h"
-#include "state/Pi.h"
 
 namespace results {
 namespace {
@@ -33,7 +33,7 @@ bool positiveBelow(float value, float limit) {
     return std::isfinite(value) && value > 0.0F && value < limit;
 }
 
-float& valueOf(state::FilterValues& v, TunedValue which) {
+float& valueOf(state::FilterCase& v, TunedValue which) {
     switch (which) {
     case TunedValue::R:
         return v.R;
@@ -76,46 +76,49 @@ bool cutoffInRange(float fg) {
     return std::isfinite(fg) && fg >= LowestHz && fg <= HighestHz;
 }
 
-// The LC dialog's own steps after its values are known: resonance, the scan at the nominal
-// drive, then the user's U1. False where the dialog would have refused the circuit.
-bool settleLc(state::FilterValues& v, FilterKind kind) {
-    filters::computeResonance(v, state::PI);
-    if (!filters::resonanceUsable(v) || !graphics::fitsField("##.##", v.fres / 1000.0F) ||
-        !filters::dampingResistorUsable(v, state::PI)) {
+// The LC dialog's own steps after its values are known: the resonance and the scan at the
+// nominal drive. False where the dialog would have refused the circuit or found no fg inside the
+// diagram.
+bool settleLc(state::FilterCase& c) {
+    const circuits::Resonance resonance = circuits::resonanceOf(c.C, c.L, circuits::PI);
+    const circuits::LcCircuit circuit{c.R, c.C, c.L};
+    if (!circuits::resonanceUsable(c.C, c.L, resonance) ||
+        !graphics::fitsField("##.##", resonance.fres / 1000.0F) || !(resonance.RvIdeal < MaxOhm) ||
+        !circuits::dampingResistorUsable(circuit, resonance.fres, circuits::PI)) {
         return false;
     }
-    const float u1 = v.U1;
-    v.fStep = filters::scanStepHz(v.fres);
-    filters::setNominalDrive(v, state::PI);
-    if (kind == FilterKind::LcHighPass) {
-        filters::scanCutoffHighPass(v, state::PI);
-    } else {
-        filters::scanCutoffLowPass(v, state::PI);
-    }
-    v.U1 = u1;
-    filters::setDrive(v, state::PI);
-    return v.fgPlace == state::CutoffPlace::InDiagram && cutoffInRange(v.fg);
+    c.fres = resonance.fres;
+    const circuits::Drive nominal = circuits::nominalDrive(circuit, c.fres, circuits::PI);
+    const circuits::ScanInput scan{circuit, c.fres, circuits::scanStepHz(c.fres), nominal.U1,
+                                   nominal.UgMilli};
+    const circuits::ScanResult found = c.kind == state::FilterKind::LcHighPass
+                                           ? circuits::scanCutoffHighPass(scan, circuits::PI)
+                                           : circuits::scanCutoffLowPass(scan, circuits::PI);
+    c.fgPlace = found.place;
+    c.fg = found.fg;
+    return found.found && found.place == state::CutoffPlace::InDiagram && cutoffInRange(c.fg);
 }
 
-// fg and the drive for the new values, as the dialog of the family computes them.
-bool settle(state::FilterValues& v, FilterKind kind) {
-    if (!positiveBelow(v.R, MaxOhm) || !(std::fabs(v.U1) < MaxVolt) || v.U1 == 0.0F) {
+// fg for the new values, as the dialog of the family computes it.
+bool settle(state::FilterCase& c) {
+    if (!positiveBelow(c.R, MaxOhm) || !(std::fabs(c.U1) < MaxVolt) || c.U1 == 0.0F) {
         return false;
     }
-    if (state::isLcKind(kind)) {
-        return positiveBelow(v.C, MaxFarad) && positiveBelow(v.L, MaxHenry) && settleLc(v, kind);
+    if (state::isLcKind(c.kind)) {
+        return positiveBelow(c.C, MaxFarad) && positiveBelow(c.L, MaxHenry) && settleLc(c);
     }
     std::optional<float> fg;
-    if (state::isRcKind(kind)) {
-        fg = positiveBelow(v.C, MaxFarad) ? filters::rcCutoff(state::PI, v.R, v.C) : std::nullopt;
+    if (state::isRcKind(c.kind)) {
+        fg = positiveBelow(c.C, MaxFarad) ? circuits::rcCutoff(circuits::PI, c.R, c.C)
+                                          : std::nullopt;
     } else {
-        fg = positiveBelow(v.L, MaxHenry) ? filters::rlCutoff(state::PI, v.R, v.L) : std::nullopt;
+        fg = positiveBelow(c.L, MaxHenry) ? circuits::rlCutoff(circuits::PI, c.R, c.L)
+                                          : std::nullopt;
     }
     if (!fg || !cutoffInRange(*fg)) {
         return false;
     }
-    v.fg = *fg;
-    v.u1Px = 17.5F * v.U1;
+    c.fg = *fg;
     return true;
 }
 
@@ -131,10 +134,10 @@ std::span<const TunedValue> tuningOrder(FilterKind kind) {
     return LcOrder;
 }
 
-std::optional<ShownCase> tunedStep(const ShownCase& from, TunedValue which,
-                                   StepDirection direction) {
-    ShownCase next = from;
-    float& value = valueOf(next.values, which);
+std::optional<state::FilterCase> tunedStep(const state::FilterCase& from, TunedValue which,
+                                           StepDirection direction) {
+    state::FilterCase next = from;
+    float& value = valueOf(next, which);
     double stepped = 0;
     if (which == TunedValue::U1) {
         stepped = static_cast<double>(value) + (direction == StepDirection::Up ? 1.0 : -1.0);
@@ -150,15 +153,23 @@ std::optional<ShownCase> tunedStep(const ShownCase& from, TunedValue which,
         stepped = *e12;
     }
     value = static_cast<float>(stepped);
-    if (!settle(next.values, next.kind)) {
+    if (!settle(next)) {
         return std::nullopt;
     }
     writeTexts(next.texts, which, stepped, value);
     return next;
 }
 
-std::string tunedValueText(const ShownCase& shown, TunedValue which) {
-    const state::FilterValues& v = shown.values;
+circuits::Circuit circuitOf(const state::FilterCase& c) {
+    return circuits::Circuit{c.kind, c.R, c.C, c.L, c.U1};
+}
+
+bool sameCircuit(const state::FilterCase& a, const state::FilterCase& b) {
+    return a.kind == b.kind && a.R == b.R && a.C == b.C && a.L == b.L && a.U1 == b.U1;
+}
+
+std::string tunedValueText(const state::FilterCase& shown, TunedValue which) {
+    const state::FilterCase& v = shown;
     switch (which) {
     case TunedValue::R:
         return (state::isLcKind(shown.kind) ? "Rv = " : "R = ") + withPrefix(v.R, "Ω");

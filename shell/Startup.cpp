@@ -33,7 +33,6 @@ void runBodelab(state::Program& p, ColourScheme startScheme) {
     p.tones = state::ToneTable{};
     p.versionText = std::string("\x0e").append(VersionName); // glyph 14: a circled C in font 31
     applyColourScheme(p, startScheme);
-    p.colourMenuKey.clear();
     p.page.open();
     p.draw.reset();
     if (!textRendererReady()) {

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "circuits/WienModel.h"
 #include "graphics/DrawMacro.h"
 #include "graphics/Page.h"
 #include "platform/Machine.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
-#include "state/SchematicPlacement.h"
+#include "state/FilterCase.h"
 #include "state/ToneTable.h"
-#include "state/WienValues.h"
 
 namespace state {
 
@@ -29,15 +28,11 @@ struct Program {
     graphics::DrawMacro draw;
     platform::Machine machine;
     ColourSlots colours;
-    FilterValues filter;
-    ValueTexts texts;
-    SchematicPlacement placement;
     ToneTable tones;
-    std::string menuKey;
-    float menuChoice = 0;
     std::string versionText;
-    std::string colourMenuKey;
-    WienValues wien;
+    // The filter of the last dialog, the values it was left with even when it was given up.
+    FilterCase lastCase;
+    circuits::WienValues wien;
     // The result screen's measuring mode, as the user chose at start (off unless asked for).
     bool measuring = false;
     // The Wien section's step sizes, kept from one entry into the section to the next.

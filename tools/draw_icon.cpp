@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
 #include "graphics/Fonts.h"
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
@@ -118,8 +118,9 @@ void drawBodeDiagram(graphics::Page& page, const Layout& l) {
     constexpr float R = 1000.0F;
     constexpr float C = 159.155e-9F;
     Points amplitude, phase;
-    for (const float f : filters::sweepFrequencies(4)) {
-        const filters::Response r = filters::response(state::FilterKind::RcLowPass, f, R, C, 0, 1);
+    for (const float f : circuits::sweepFrequencies(4)) {
+        const circuits::Response r =
+            circuits::response(state::FilterKind::RcLowPass, f, R, C, 0, 1);
         amplitude.push_back({xOf(f), d.y2 - (d.y2 - d.y1) * static_cast<double>(r.amplitude)});
         phase.push_back(
             {xOf(f), d.y1 + (d.y2 - d.y1) * static_cast<double>(-r.phaseDegrees) / 90.0});
@@ -161,9 +162,9 @@ void drawMaster(state::Program& p, const Layout& l, int master) {
 
     if (l.schematic) {
         // The menu's first icon, four cells to the right: labels stay on the character grid.
-        p.placement = state::SchematicPlacement{-18 + 32, 146, 13, 3 + 4};
         page.setColour(p.colour(state::slot::Wires), PaperEga);
-        results::drawSchematic(p, state::FilterKind::RcLowPass);
+        results::drawSchematic(p, state::FilterKind::RcLowPass,
+                               results::SchematicPlacement{-18 + 32, 146, 13, 3 + 4});
     }
 }
 

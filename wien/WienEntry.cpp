@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "circuits/WienModel.h"
 #include "graphics/Page.h"
 #include "state/ColourSlots.h"
 #include "ui/LineInput.h"
@@ -12,7 +13,7 @@
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 namespace slot = state::slot;

@@ -3,19 +3,18 @@
 #include <array>
 #include <string_view>
 
+#include "circuits/WienModel.h"
 #include "platform/Keys.h"
 #include "platform/Machine.h"
 #include "state/ColourSlots.h"
 #include "ui/BottomBarTitle.h"
 #include "ui/WindowTitle.h"
 #include "wien/Description.h"
-#include "wien/DrawingOrigin.h"
 #include "wien/LegendBar.h"
 #include "wien/Oscillator.h"
 #include "wien/Phasors.h"
 #include "wien/WienBode.h"
 #include "wien/WienEntry.h"
-#include "wien/WienModel.h"
 #include "wien/WienStepping.h"
 
 namespace wien {
@@ -104,10 +103,7 @@ void drawStaticParts(state::Program& p) {
     page.drawText(466, 555, text, 31, 1, p.versionText);
     page.line(550, 463, 550, 479, text);
 
-    {
-        const DrawingOrigin origin(p, 419, 6);
-        drawWienOscillator(p);
-    }
+    drawWienOscillator(p, {419, 6});
     for (const Heading& h : Headings) {
         page.drawText(h.y, h.x, text, 31, 1, h.text);
         page.box(h.boxX1, h.boxY1, h.boxX2, h.boxY2, text);
@@ -131,6 +127,10 @@ void emptyKeyboardBuffer(state::Program& p) {
 }
 
 } // namespace
+
+void setWienDefaults(state::Program& p) {
+    p.wien = circuits::WienValues{};
+}
 
 state::MenuEntry runWienSection(state::Program& p) {
     ui::showWindowTitle(p, "Wienglied");

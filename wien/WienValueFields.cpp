@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "circuits/WienModel.h"
 #include "state/ColourSlots.h"
 #include "wien/WienFormats.h"
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 namespace slot = state::slot;

@@ -140,7 +140,8 @@ TEST(Explanation, TheKeyAfterItIsTakenAsAMenuChoice) {
     const auto run = runProgram("wait 40\nkey F1\nwait 40\nkey a\nwait 20\nkey 2\nwait 30\n"
                                 "shot after\n");
     EXPECT_TRUE(hasLine(shotNamed(run, "after"), R"(print 5 32 8 " 2 ")"));
-    EXPECT_EQ(run.program->menuChoice, 2.0F);
+    // Choice 2 opened its dialog.
+    EXPECT_TRUE(hasLine(shotNamed(run, "after"), R"(print 10 33 8 "RC - Hochpass")"));
 }
 
 } // namespace

@@ -38,9 +38,7 @@ TEST_P(DampingPrompt, StandsOutFromThePanelInEveryScheme) {
         shell::applyColourScheme(p, c.scheme);
         p.page.setColour(p.colour(slot::MainText), p.colour(slot::Background));
         p.page.filledBox(1, 137, 638, 462, p.colour(slot::Background));
-        p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kindOf(5));
-        runLcDialog(p, kindOf(5));
+        harness::runFilterDialog(p, kindOf(5));
     });
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();

@@ -10,7 +10,7 @@
 #include "results/Schematic.h"
 #include "shell/ColourSchemes.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters::harness {
 
@@ -151,14 +151,15 @@ std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRec
 }
 
 void runFilterDialog(state::Program& p, state::FilterKind kind) {
+    state::FilterCase& c = p.lastCase;
+    c.kind = kind;
     if (state::isLcKind(kind)) {
-        p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kind);
-        runLcDialog(p, kind);
+        results::drawSchematic(p, kind, {360, 162, 14, 50});
+        runLcDialog(p, c);
     } else if (state::isRlKind(kind)) {
-        runRlDialog(p, kind);
+        runRlDialog(p, c);
     } else {
-        runRcDialog(p, kind);
+        runRcDialog(p, c);
     }
 }
 

@@ -50,7 +50,8 @@ struct Run {
 // foreground slot 4 on background slot 5, middle panel cleared. Then `step` runs with the keys.
 Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step);
 
-// The dialog of a filter kind as its section runs it; the LC dialog gets its schematic first.
+// The dialog of a filter kind as its section runs it, on the program's last case; the LC dialog
+// gets its schematic first.
 void runFilterDialog(state::Program& p, state::FilterKind kind);
 
 // The text the printAt calls of a log leave in `length` cells from (row, col): later writes

@@ -89,10 +89,10 @@ TEST(ShotRun, ShotsAfterTheProgramEndedShowItsLastPage) {
 
 TEST(ShotRun, KeepsTheProgramForInspection) {
     shell::ShotOptions options;
-    options.program = [](state::Program& p) { p.menuChoice = 7; };
+    options.program = [](state::Program& p) { p.lastResistanceStep = 7; };
     const auto result = shell::runShotScript("", options);
     ASSERT_NE(result.program, nullptr);
-    EXPECT_EQ(result.program->menuChoice, 7);
+    EXPECT_EQ(result.program->lastResistanceStep, 7);
 }
 
 TEST(ShotRun, BadScriptRunsNothing) {

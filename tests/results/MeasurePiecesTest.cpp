@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "filters/FilterResponse.h"
-#include "results/CircuitReading.h"
+#include "circuits/CircuitReading.h"
+#include "circuits/FilterResponse.h"
 #include "results/CurveTable.h"
 #include "results/E12Series.h"
 #include "results/MeasureText.h"
@@ -94,28 +94,30 @@ TEST(CircuitReading, AgreesWithTheCurvesFormulasForEveryKind) {
                  {4, 330, 0, 47e-3F},   {5, 447, 100e-9F, 10e-3F}, {6, 50, 100e-9F, 10e-3F}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        const Circuit circuit{kindOf(c.kind), c.R, c.C, c.L, 10.0};
-        for (const float f : filters::sweepFrequencies(5)) {
-            const filters::Response curve = filters::response(kindOf(c.kind), f, c.R, c.C, c.L, 10);
-            const Reading r = readingAt(circuit, f);
+        const circuits::Circuit circuit{kindOf(c.kind), c.R, c.C, c.L, 10.0};
+        for (const float f : circuits::sweepFrequencies(5)) {
+            const circuits::Response curve =
+                circuits::response(kindOf(c.kind), f, c.R, c.C, c.L, 10);
+            const circuits::Reading r = circuits::readingAt(circuit, f);
             ASSERT_NEAR(r.u2Volts, curve.amplitude, 1e-4 * std::max(1.0F, curve.amplitude)) << f;
             ASSERT_NEAR(r.phaseDegrees, curve.phaseDegrees, 2e-3) << f;
         }
     }
-    const Circuit rc{kindOf(1), 1000, 100e-9, 0, 10};
+    const circuits::Circuit rc{kindOf(1), 1000, 100e-9, 0, 10};
     const double fg = 1.0 / (2.0 * std::numbers::pi * 1000 * 100e-9);
-    const Reading atFg = readingAt(rc, fg);
+    const circuits::Reading atFg = circuits::readingAt(rc, fg);
     EXPECT_NEAR(atFg.u2Volts, 10 / std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(atFg.gainDb, -3.0103, 1e-4);
     EXPECT_NEAR(atFg.phaseDegrees, -45.0, 1e-9);
-    EXPECT_TRUE(std::isnan(readingAt(Circuit{kindOf(1), 1000, 0, 0, 10}, fg).u2Volts));
+    EXPECT_TRUE(
+        std::isnan(circuits::readingAt(circuits::Circuit{kindOf(1), 1000, 0, 0, 10}, fg).u2Volts));
 }
 
-ShownCase rcCase(float R, float C, float U1) {
-    ShownCase c;
+state::FilterCase rcCase(float R, float C, float U1) {
+    state::FilterCase c;
     c.kind = kindOf(1);
-    c.values.R = R, c.values.C = C, c.values.U1 = U1, c.values.u1Px = 17.5F * U1;
-    c.values.fg = 1.0F / (2.0F * 3.1415927F * R * C);
+    c.R = R, c.C = C, c.U1 = U1;
+    c.fg = 1.0F / (2.0F * 3.1415927F * R * C);
     c.texts.rText = "1", c.texts.rPrefix = "k", c.texts.cText = "100", c.texts.cPrefix = "n";
     return c;
 }
@@ -132,11 +134,11 @@ TEST(Tuning, TabOrderPerFamily) {
 }
 
 TEST(Tuning, AStepSettlesFgAndTheSummaryTextsAsTheDialogWould) {
-    const ShownCase from = rcCase(1000, 100e-9F, 10);
+    const state::FilterCase from = rcCase(1000, 100e-9F, 10);
     const auto up = tunedStep(from, TunedValue::C, StepDirection::Up);
     ASSERT_TRUE(up);
-    EXPECT_FLOAT_EQ(up->values.C, 120e-9F);
-    EXPECT_EQ(std::floor(up->values.fg), 1326.0F);
+    EXPECT_FLOAT_EQ(up->C, 120e-9F);
+    EXPECT_EQ(std::floor(up->fg), 1326.0F);
     EXPECT_EQ(up->texts.cText, " 120");
     EXPECT_EQ(up->texts.cPrefix, "n");
     EXPECT_EQ(up->texts.rText, "1") << "the other values keep their texts";
@@ -145,8 +147,8 @@ TEST(Tuning, AStepSettlesFgAndTheSummaryTextsAsTheDialogWould) {
     EXPECT_EQ(r->texts.rText + r->texts.rPrefix, " 820");
     const auto u1 = tunedStep(from, TunedValue::U1, StepDirection::Up);
     ASSERT_TRUE(u1);
-    EXPECT_EQ(u1->values.U1, 11.0F);
-    EXPECT_EQ(u1->values.u1Px, 17.5F * 11.0F);
+    EXPECT_EQ(u1->U1, 11.0F);
+    EXPECT_EQ(u1->fg, from.fg);
     EXPECT_EQ(tunedValueText(*up, TunedValue::C), "C = 120 nF");
     EXPECT_EQ(tunedValueText(*u1, TunedValue::U1), "U1 = 11.0 V");
 }
@@ -154,7 +156,7 @@ TEST(Tuning, AStepSettlesFgAndTheSummaryTextsAsTheDialogWould) {
 TEST(Tuning, RefusesWhatNoDialogWouldTake) {
     const struct {
         const char* why;
-        ShownCase from;
+        state::FilterCase from;
         TunedValue which;
         StepDirection direction;
     } cases[] = {
@@ -171,17 +173,16 @@ TEST(Tuning, RefusesWhatNoDialogWouldTake) {
 }
 
 TEST(Tuning, AnLcStepScansItsCutoffAgain) {
-    ShownCase lc;
+    state::FilterCase lc;
     lc.kind = kindOf(5);
-    lc.values.R = 447, lc.values.C = 100e-9F, lc.values.L = 10e-3F, lc.values.U1 = 10;
+    lc.R = 447, lc.C = 100e-9F, lc.L = 10e-3F, lc.U1 = 10;
     const auto up = tunedStep(lc, TunedValue::C, StepDirection::Up);
     ASSERT_TRUE(up);
     // fres = 1 / (2 pi sqrt(L C)) for 120 nF, and with the ideal-like Rv fg lies near it.
-    EXPECT_NEAR(up->values.fres, 1.0 / (2 * std::numbers::pi * std::sqrt(10e-3 * 120e-9)), 1.0);
-    EXPECT_EQ(up->values.fgPlace, state::CutoffPlace::InDiagram);
-    EXPECT_NEAR(up->values.fg, up->values.fres, 0.3 * up->values.fres);
-    EXPECT_EQ(up->values.U1, 10.0F) << "the scan's nominal drive is not left behind";
-    EXPECT_EQ(up->values.u1Px, 175.0F);
+    EXPECT_NEAR(up->fres, 1.0 / (2 * std::numbers::pi * std::sqrt(10e-3 * 120e-9)), 1.0);
+    EXPECT_EQ(up->fgPlace, state::CutoffPlace::InDiagram);
+    EXPECT_NEAR(up->fg, up->fres, 0.3 * up->fres);
+    EXPECT_EQ(up->U1, 10.0F) << "the scan's nominal drive is not left behind";
 }
 
 // Reads back "f,U2,dB,phi[,...]" rows after the comment lines and the header.
@@ -206,8 +207,8 @@ std::vector<std::vector<double>> csvRows(const std::string& csv, std::vector<std
 }
 
 TEST(CurveTable, SweepRowsFromTheCircuitWithTheSettledColumnsWhenTuned) {
-    const ShownCase settled = rcCase(1000, 100e-9F, 10);
-    ShownCase tuned = *tunedStep(settled, TunedValue::C, StepDirection::Up);
+    const state::FilterCase settled = rcCase(1000, 100e-9F, 10);
+    state::FilterCase tuned = *tunedStep(settled, TunedValue::C, StepDirection::Up);
     std::vector<std::string> head;
     const auto plain = csvRows(curveTable(settled, nullptr), head);
     EXPECT_EQ(head,
@@ -220,12 +221,14 @@ TEST(CurveTable, SweepRowsFromTheCircuitWithTheSettledColumnsWhenTuned) {
     EXPECT_EQ(head[1], "# eingestellt: RC-Tiefpass : R = 1 kΩ   ,  C = 100 nF ,  U1 =  10 V");
     EXPECT_EQ(head[2], "f_Hz,U2_V,U2_dB,phi_deg,U2_V_settled,U2_dB_settled,phi_deg_settled");
     ASSERT_EQ(both.size(), 905U);
-    const std::vector<float> sweep = filters::sweepFrequencies(5);
+    const std::vector<float> sweep = circuits::sweepFrequencies(5);
     for (std::size_t i = 0; i < both.size(); i += 50) {
         ASSERT_EQ(both[i].size(), 7U);
         EXPECT_EQ(both[i][0], sweep[i]);
-        const Reading now = readingAt(Circuit{kindOf(1), 1000, 120e-9F, 0, 10}, sweep[i]);
-        const Reading before = readingAt(Circuit{kindOf(1), 1000, 100e-9F, 0, 10}, sweep[i]);
+        const circuits::Reading now =
+            circuits::readingAt(circuits::Circuit{kindOf(1), 1000, 120e-9F, 0, 10}, sweep[i]);
+        const circuits::Reading before =
+            circuits::readingAt(circuits::Circuit{kindOf(1), 1000, 100e-9F, 0, 10}, sweep[i]);
         EXPECT_NEAR(both[i][1], now.u2Volts, 1e-5 * now.u2Volts);
         EXPECT_NEAR(both[i][2], now.gainDb, 1e-4);
         EXPECT_NEAR(both[i][3], now.phaseDegrees, 1e-4);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "circuits/CircuitReading.h"
 #include "graphics/Palette.h"
-#include "results/CircuitReading.h"
 #include "results/MeasureReadout.h"
 #include "results/MeasureText.h"
 #include "shot/ShotRun.h"
@@ -224,7 +224,7 @@ TEST(MeasuringMode, EWritesTheCurvesBesideThePicturesWithTheirCounter) {
     double u2 = 0, db = 0;
     char comma = 0;
     fields >> u2 >> comma >> db;
-    const results::Reading r = results::readingAt({kindOf(1), 1000, 120e-9F, 0, 10}, 1000);
+    const circuits::Reading r = circuits::readingAt({kindOf(1), 1000, 120e-9F, 0, 10}, 1000);
     EXPECT_EQ(results::voltageField(u2, db), results::voltageField(r.u2Volts, r.gainDb));
     EXPECT_EQ(tones(run).size(), 4U + 4 * 3) << "each file confirmed like a picture";
 }
@@ -302,7 +302,7 @@ TEST(MeasuringMode, EnterOrEscapeLeaveOtherKeysDoNothing) {
         EXPECT_FALSE(shotNamed(run, "menu").textLogText().find("RC-Tiefpass :") !=
                      std::string::npos)
             << leave;
-        EXPECT_EQ(run.program->filter.C, 100e-9F);
+        EXPECT_EQ(run.program->lastCase.C, 100e-9F) << "tuning leaves the dialog's case alone";
     }
 }
 

@@ -99,7 +99,8 @@ TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
     EXPECT_EQ(shelltest::pixelsOf(question, 560, 390, 575, 405, 2), 0);
     EXPECT_GT(shelltest::pixelsOf(inverted, 560, 390, 575, 405, 2), 0);
     EXPECT_EQ(shelltest::pixelsOf(inverted, 560, 390, 575, 405, 4), 0);
-    EXPECT_EQ(run.program->colourMenuKey, "c");
+    // "c" chose the white background.
+    EXPECT_EQ(run.program->colours[state::slot::Background], 63);
 }
 
 class KeysThatChooseNothing : public testing::TestWithParam<const char*> {};

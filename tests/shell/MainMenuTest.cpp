@@ -93,7 +93,6 @@ TEST_P(KeysWithoutANumber, ShowZeroAndOpenTheExitQuestion) {
     const int zero = findLine(after, ZeroChoice);
     ASSERT_GE(zero, 0);
     EXPECT_GT(findLine(after, ExitQuestion, zero), zero);
-    EXPECT_EQ(run.program->menuChoice, 0.0F);
     EXPECT_EQ(run.tones.size(), 3U) << "the opening signal";
 }
 
@@ -117,7 +116,6 @@ TEST_P(RedrawKeys, RedrawTheWholeMenuAndChangeNothingElse) {
     EXPECT_FALSE(hasLine(after, std::string(R"(print 5 32 8 " )") + GetParam().key + " \""));
     EXPECT_FALSE(hasLine(after, ExitQuestion));
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(before, after, 5, 33), 0);
-    EXPECT_EQ(run.program->menuChoice, std::stof(GetParam().key));
     EXPECT_TRUE(run.tones.empty());
 }
 

@@ -8,7 +8,6 @@
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 #include "tests/TextLogOn.h"
-#include "wien/DrawingOrigin.h"
 #include "wien/Oscillator.h"
 
 namespace wien {
@@ -34,10 +33,7 @@ class Oscillator : public testing::Test {
         p.colours[slot::Formulas] = Voltages;
         p.colours[slot::ExplainLabels] = Germanium;
     }
-    void draw(float x, float y) {
-        const DrawingOrigin origin(p, x, y);
-        drawWienOscillator(p);
-    }
+    void draw(float x, float y) { drawWienOscillator(p, {x, y}); }
     // A pixel at an offset from the origin (419, 6).
     int at(int dx, int dy) const { return p.page.attribute(419 + dx, 6 + dy); }
     bool logged(const std::string& line) const {
@@ -123,14 +119,6 @@ TEST_F(Oscillator, LabelsFollowTheOriginAndCaptionsStayPut) {
             EXPECT_TRUE(logged(line)) << "origin (" << c.x << ", " << c.y << "): " << line;
         }
     }
-}
-
-TEST_F(Oscillator, TheOriginEndsWithItsScope) {
-    p.placement = {-18, 146, 13, 3};
-    draw(419, 6);
-    EXPECT_EQ(p.placement.originX, -18);
-    EXPECT_EQ(p.placement.originY, 146);
-    EXPECT_EQ(p.placement.labelRow, 13);
 }
 
 } // namespace

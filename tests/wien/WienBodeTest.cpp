@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/WienModel.h"
 #include "graphics/Fonts.h"
 #include "graphics/SafeRound.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -19,12 +20,12 @@
 #include "tests/TextHistory.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
-#include "wien/WienModel.h"
+#include "wien/WienSection.h"
 #include "wien/WienStepping.h"
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 using graphics::TextRecord;

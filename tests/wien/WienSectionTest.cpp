@@ -231,15 +231,15 @@ TEST(WienSection, FirstPressOfASectionKeyDoesNothingThenEachPressSteps) {
 TEST(WienSection, EveryKeyStepsItsValue) {
     struct Case {
         const char* key;
-        float state::WienValues::*value;
+        float circuits::WienValues::*value;
         float expected;
     };
     const Case cases[] = {
-        {"F1", &state::WienValues::Uges, 23.9F}, {"F2", &state::WienValues::Uges, 24.1F},
-        {"Down", &state::WienValues::R1, 9000},  {"Up", &state::WienValues::R1, 11000},
-        {"Left", &state::WienValues::C1, 9E-9F}, {"Right", &state::WienValues::C1, 1.1E-8F},
-        {"F3", &state::WienValues::R2, 9000},    {"F4", &state::WienValues::R2, 11000},
-        {"F5", &state::WienValues::C2, 9E-9F},   {"F6", &state::WienValues::C2, 1.1E-8F},
+        {"F1", &circuits::WienValues::Uges, 23.9F}, {"F2", &circuits::WienValues::Uges, 24.1F},
+        {"Down", &circuits::WienValues::R1, 9000},  {"Up", &circuits::WienValues::R1, 11000},
+        {"Left", &circuits::WienValues::C1, 9E-9F}, {"Right", &circuits::WienValues::C1, 1.1E-8F},
+        {"F3", &circuits::WienValues::R2, 9000},    {"F4", &circuits::WienValues::R2, 11000},
+        {"F5", &circuits::WienValues::C2, 9E-9F},   {"F6", &circuits::WienValues::C2, 1.1E-8F},
     };
     for (const Case& c : cases) {
         // The first press only starts a pass.
@@ -278,7 +278,7 @@ TEST(WienSection, F10TypesAllFiveValues) {
                              R"x(text 120 468 1 35 0 "12.0Vss")x"}) {
         EXPECT_TRUE(hasLine(done, line)) << line;
     }
-    const state::WienValues& v = run.program->wien;
+    const circuits::WienValues& v = run.program->wien;
     EXPECT_FLOAT_EQ(v.R1, 5600);
     EXPECT_FLOAT_EQ(v.C1, 22E-9F);
     EXPECT_FLOAT_EQ(v.R2, 68000);
