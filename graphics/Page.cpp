@@ -120,10 +120,21 @@ void Page::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t st
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
+    // The line's box on the page is its changed area, taken once rather than pixel by pixel:
+    // a grid of dotted lines is most of a result screen's drawing.
+    const PageArea box{std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0),
+                       std::min(std::max(x1, x2), PageWidth - 1),
+                       std::min(std::max(y1, y2), PageHeight - 1)};
+    if (box.empty()) {
+        return;
+    }
+    changed_.add(box.left, box.top);
+    changed_.add(box.right, box.bottom);
+    const auto attribute = static_cast<std::uint8_t>(low4(colour));
     std::uint16_t mask = style;
     const auto put = [&](int x, int y) {
-        if (mask & 0x8000U) {
-            plot(x, y, colour);
+        if ((mask & 0x8000U) != 0 && x >= 0 && y >= 0 && x < PageWidth && y < PageHeight) {
+            pixels_[static_cast<std::size_t>(y * PageWidth + x)] = attribute;
         }
         mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
     };

@@ -5,24 +5,25 @@
 #include "results/ResponseCurves.h"
 
 namespace results {
-namespace {
 
-void plotDotted(graphics::Page& page, float x, float y, int colour) {
-    const auto px = graphics::roundHalfEven(x);
-    const auto py = graphics::roundHalfEven(y);
-    if (px && py && (*px + *py) % 2 == 0) {
-        page.plot(*px, *py, colour);
+GhostCurves::GhostCurves(const state::FilterCase& c) {
+    const auto keep = [this](float x, float y) {
+        const auto px = graphics::roundHalfEven(x);
+        const auto py = graphics::roundHalfEven(y);
+        if (px && py && (*px + *py) % 2 == 0) {
+            dots_.emplace_back(*px, *py);
+        }
+    };
+    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
+        const ResponsePoint point = responseAt(c, f);
+        keep(point.x, point.amplitudeY);
+        keep(point.x, point.phaseY);
     }
 }
 
-} // namespace
-
-void drawGhostCurves(state::Program& p, const state::FilterCase& c, int colour) {
-    // Plotted without check points: the ghost lies under the curves drawn next.
-    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
-        const ResponsePoint point = responseAt(c, f);
-        plotDotted(p.page, point.x, point.amplitudeY, colour);
-        plotDotted(p.page, point.x, point.phaseY, colour);
+void GhostCurves::draw(graphics::Page& page, int colour) const {
+    for (const auto& [x, y] : dots_) {
+        page.plot(x, y, colour);
     }
 }
 

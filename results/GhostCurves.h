@@ -1,12 +1,24 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "graphics/Page.h"
 #include "state/FilterCase.h"
-#include "state/Program.h"
 
 namespace results {
 
-// The curves of a case dotted in `colour`: a point is plotted where its pixel lies on the even
-// squares of a checkerboard, so flat and steep parts alike show every other pixel.
-void drawGhostCurves(state::Program& p, const state::FilterCase& c, int colour);
+// The curves of a case, dotted: a point is kept where its pixel lies on the even squares of a
+// checkerboard, so flat and steep parts alike show every other pixel. Worked out once, drawn
+// under the curves of each tuning step.
+class GhostCurves {
+  public:
+    explicit GhostCurves(const state::FilterCase& c);
+    // Plots the dots in `colour`, without check points: the curves drawn next lie over them.
+    void draw(graphics::Page& page, int colour) const;
+
+  private:
+    std::vector<std::pair<int, int>> dots_;
+};
 
 } // namespace results

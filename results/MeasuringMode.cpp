@@ -26,7 +26,8 @@ constexpr int RefusedTicks = 2;
 } // namespace
 
 MeasureSession::MeasureSession(state::Program& p, const state::FilterCase& settled)
-    : p_(p), colours_(measureColours(p)), settled_(settled), shown_(settled), readout_(p.page) {
+    : p_(p), colours_(measureColours(p)), settled_(settled), shown_(settled), ghost_(settled),
+      readout_(p.page) {
     // Every LC case has its resonance in the diagram; its fg may lie outside.
     const double start = state::isLcKind(settled.kind) ? settled.fres : settled.fg;
     cursor_.moveTo(p_.page, start, colours_.cursor);
@@ -100,7 +101,7 @@ void MeasureSession::redraw(const state::FilterCase& next) {
     drawBodeFrame(p_, shown_);
     drawResultSummary(p_, shown_);
     if (!sameCircuit(shown_, settled_)) {
-        drawGhostCurves(p_, settled_, colours_.ghost);
+        ghost_.draw(p_.page, colours_.ghost);
     }
     drawResponseCurves(p_, shown_);
     drawResultMarks(p_, shown_);

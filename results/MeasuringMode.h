@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/Keys.h"
+#include "results/GhostCurves.h"
 #include "results/MeasureColours.h"
 #include "results/MeasureCursor.h"
 #include "results/MeasureReadout.h"
@@ -37,6 +38,7 @@ class MeasureSession {
     MeasureColours colours_;
     state::FilterCase settled_;
     state::FilterCase shown_;
+    GhostCurves ghost_;
     MeasureReadout readout_;
     MeasureCursor cursor_;
     std::size_t tuned_ = 0;
