@@ -201,13 +201,17 @@ TEST(MeasuringMode, EWritesTheCurvesBesideThePicturesWithTheirCounter) {
     const fs::path dir = fs::path(testing::TempDir()) / "bodelab-measure-csv";
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // A data file from before takes its number; it is never written over.
+    std::ofstream(dir / "GRAB_02.csv") << "kept\n";
     const auto run = runMeasuring(rcLowPass() + "key Alt+G\nwait 5\nkey e\nwait 5\nkey Up\n"
                                                 "key e\nwait 5\nkey Alt+G\nwait 5\n",
                                   true, dir);
     EXPECT_TRUE(fs::exists(dir / "GRAB_01.png"));
-    EXPECT_TRUE(fs::exists(dir / "GRAB_04.png"));
-    const std::string settled = fileText(dir / "GRAB_02.csv");
-    const std::string tuned = fileText(dir / "GRAB_03.csv");
+    EXPECT_EQ(fileText(dir / "GRAB_02.csv"), "kept\n");
+    EXPECT_FALSE(fs::exists(dir / "GRAB_02.png"));
+    EXPECT_TRUE(fs::exists(dir / "GRAB_05.png"));
+    const std::string settled = fileText(dir / "GRAB_03.csv");
+    const std::string tuned = fileText(dir / "GRAB_04.csv");
     EXPECT_TRUE(settled.starts_with("# RC-Tiefpass : R = 1 kΩ   ,  C = 100 nF ,  U1 =  10 V\n"
                                     "f_Hz,U2_V,U2_dB,phi_deg\n10,"));
     EXPECT_TRUE(tuned.starts_with("# RC-Tiefpass : R = 1 kΩ   ,  C =  120 nF ,  U1 =  10 V\n"
