@@ -35,7 +35,11 @@ grep -q 'BODELAB_PACKAGE_MAINTAINER "bodelab <bodelab@invalid>" is not' "$scratc
 
 # GCC, as Debian builds its packages: with Clang, C++ code gets no fortified printf family.
 compiler=g++
-rm -rf build-release/CMakeCache.txt build-release/CMakeFiles
+# A folder configured earlier for another compiler is set up anew (CMake keeps its first one).
+if [ -f build-release/CMakeCache.txt ] &&
+    ! grep -q "^CMAKE_CXX_COMPILER:FILEPATH=.*/$compiler\$" build-release/CMakeCache.txt; then
+    rm -rf build-release
+fi
 CXX="$compiler" cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBODELAB_WERROR=ON \
     -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF -DBODELAB_HARDENING=ON -DCMAKE_INSTALL_PREFIX=/usr \
     -DBODELAB_PACKAGE_MAINTAINER="$maintainer" >/dev/null
