@@ -240,6 +240,8 @@ TEST(MeasuringMode, AnLcCaseStartsAtResonanceAndTabsThroughItsFourValues) {
     const std::vector<std::string> start = readout(shotNamed(run, "start"));
     ASSERT_EQ(start.size(), 4U);
     EXPECT_EQ(start[0], "f = 5.03 kHz");
+    // The ideal Rv puts the output at fres at U1 / sqrt 2, a quarter turn behind.
+    EXPECT_EQ(start[1], "U2 = 7.07 V  (-3.0 dB)");
     EXPECT_EQ(start[2], "φ = -90.0°");
     EXPECT_EQ(start[3], "Tab: C = 100 nF");
     EXPECT_EQ(readout(shotNamed(run, "u1"))[3], "Tab: U1 = 10.0 V");
