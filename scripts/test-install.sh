@@ -49,7 +49,8 @@ root="$scratch/root"
 DESTDIR="$root" cmake --install build-release >/dev/null
 for f in bin/bodelab bin/bodelab-shot share/applications/bodelab.desktop \
     share/man/man1/bodelab.1.gz share/man/man1/bodelab-shot.1.gz share/doc/bodelab/README.md \
-    share/doc/bodelab/doc/measuring.png share/doc/bodelab/LICENSE share/doc/bodelab/copyright share/doc/bodelab/changelog.gz \
+    share/doc/bodelab/pictures/measuring.png \
+    share/doc/bodelab/LICENSE share/doc/bodelab/copyright share/doc/bodelab/changelog.gz \
     share/doc/bodelab/changelog.Debian.gz share/doc/bodelab/LICENSES/README.md \
     share/doc/bodelab/LICENSES/OFL-1.1.txt share/doc/bodelab/LICENSES/Bitstream-Vera.txt \
     share/doc/bodelab/LICENSES/misc-fixed.txt share/bodelab/screenshots/rc-lowpass.png \

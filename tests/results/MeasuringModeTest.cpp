@@ -317,20 +317,20 @@ TEST(MeasuringMode, EnterOrEscapeLeaveOtherKeysDoNothing) {
 namespace {
 
 // The README's picture is what the render tool makes of its script today; after a change to the
-// screen, make it again with the command in doc/measuring.shot.
+// screen, make it again with the command in pictures/measuring.shot.
 TEST(MeasuringMode, TheReadmePictureIsCurrent) {
-    const fs::path doc = fs::path(BODELAB_SOURCE_DIR) / "doc";
+    const fs::path doc = fs::path(BODELAB_SOURCE_DIR) / "pictures";
     const fs::path out = fs::path(testing::TempDir()) / "bodelab-measure-readme";
     fs::remove_all(out);
     shell::ShotOptions options;
     options.measure = true;
     options.outDir = out;
     std::ifstream script(doc / "measuring.shot", std::ios::binary);
-    ASSERT_TRUE(script) << "doc/measuring.shot";
+    ASSERT_TRUE(script) << "pictures/measuring.shot";
     const shell::ShotResult run = shell::runShotScript(script, options);
     ASSERT_EQ(run.exitStatus, 0) << run.message;
     EXPECT_EQ(fileText(out / "measuring.png"), fileText(doc / "measuring.png"))
-        << "doc/measuring.png differs from " << (out / "measuring.png").string();
+        << "pictures/measuring.png differs from " << (out / "measuring.png").string();
 }
 
 } // namespace
