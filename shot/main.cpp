@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "shell/ProgramVersion.h"
+#include "shot/ShotCommandLine.h"
 #include "shot/ShotRun.h"
 
 namespace {
@@ -41,31 +43,23 @@ written, 2 a script or command line it cannot read.
 
 // bodelab-shot SCRIPT OUTDIR: runs the program headless with a key script and writes pictures.
 int main(int argc, char** argv) {
-    const bool measure = argc > 1 && std::string_view(argv[1]) == "--measure";
-    if (measure) {
-        // The option stands before the two paths; the rest reads as without it.
-        --argc;
-        ++argv;
-    }
-    const std::string_view first = argc > 1 ? argv[1] : "";
-    if (argc == 2 && (first == "--help" || first == "-h")) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const shell::ShotCommandLine command = shell::parseShotCommandLine(args);
+    switch (command.action) {
+    case shell::ShotCommandLine::Action::Help:
         std::printf("%s%s", Usage.data(), Help.data());
         return 0;
-    }
-    if (argc == 2 && first == "--version") {
+    case shell::ShotCommandLine::Action::Version:
         std::printf("bodelab-shot %s\n", std::string(shell::ProgramVersion).c_str());
         return 0;
-    }
-    if (argc != 3 || first.starts_with("-")) {
-        if (first.starts_with("-") && first != "--help" && first != "--version") {
-            std::fprintf(stderr, "bodelab-shot: unknown option '%s'\n", argv[1]);
-        } else {
-            std::fprintf(stderr, "bodelab-shot: needs a SCRIPT and an OUTDIR\n");
-        }
+    case shell::ShotCommandLine::Action::Fail:
+        std::fprintf(stderr, "bodelab-shot: %s\n", command.fault.c_str());
         std::fputs(Usage.data(), stderr);
         return 2;
+    case shell::ShotCommandLine::Action::Run:
+        break;
     }
-    const std::string scriptPath = argv[1];
+    const std::string& scriptPath = command.script;
     const auto cannotRead = [&scriptPath](const char* why) {
         std::fprintf(stderr, "bodelab-shot: cannot read %s%s\n", scriptPath.c_str(), why);
         return 2;
@@ -81,10 +75,10 @@ int main(int argc, char** argv) {
     }
     try {
         shell::ShotOptions options;
-        options.outDir = std::filesystem::path(argv[2]);
+        options.outDir = std::filesystem::path(command.outDir);
         options.pictureDir = options.outDir;
         options.keepShots = false;
-        options.measure = measure;
+        options.measure = command.measure;
         const shell::ShotResult result = shell::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),
