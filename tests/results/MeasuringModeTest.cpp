@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ std::string rcLowPass(const std::string& u1 = "10") {
 const std::string LcLowPass = "wait 40\nkey 5\nwait 20\nkey f\ntype 100\nkey Enter\nkey n\n"
                               "key Enter\ntype 10\nkey Enter\nkey m\nkey Enter\nkey Enter\n"
                               "type 10\nkey Enter\nwait 10\nkey j\nwait 200\n";
+
+// The RL low-pass with R = 100 Ω, L = 10 mH and U1 = 10 V: fg = 1591 Hz as the RC one's.
+const std::string RlLowPass = "wait 40\nkey 3\nwait 20\nkey f\nwait 10\ntype 100\nkey Enter\n"
+                              "key Enter\ntype 10\nkey Enter\nkey m\nkey Enter\ntype 10\n"
+                              "key Enter\nwait 20\nkey j\nwait 40\n";
 
 std::string keys(const std::string& name, int times) {
     std::string out;
@@ -315,6 +321,45 @@ TEST(MeasuringMode, EnterOrEscapeLeaveOtherKeysDoNothing) {
 } // namespace
 
 namespace {
+
+// Any keys of the mode in any order: nothing shown is ever NaN or infinite, and Backspace and
+// Home then leave the page exactly as Home alone does after the screen was drawn. What the
+// cursor covered, the tuning redrew and the readout wrote is all put back.
+TEST(MeasuringMode, RandomKeysLeaveNothingBehind) {
+    const std::vector<std::string> measuringKeys = {
+        "Left", "Right", "PageUp",    "PageDown", "Home", "End", "Tab",
+        "Up",   "Down",  "Backspace", "e",        "x",    "F1"};
+    const struct {
+        const std::string& dialog;
+        int tunedValues; // Tab goes round these
+    } cases[] = {{LcLowPass, 4}, {RlLowPass, 3}};
+    for (const auto& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            std::mt19937 dice(seed);
+            std::string random;
+            int tabs = 0;
+            for (int i = 0; i < 80; ++i) {
+                const std::string& k = measuringKeys[dice() % measuringKeys.size()];
+                tabs += k == "Tab";
+                random += "key " + k + "\n";
+            }
+            // Back to the first value, so the readout names what it named at first.
+            random += keys("Tab", (c.tunedValues - tabs % c.tunedValues) % c.tunedValues);
+            const auto run = runMeasuring(c.dialog + "key Home\nwait 5\nshot home\n" + random +
+                                          "key Backspace\nkey Home\nwait 5\nshot after\n");
+            const shell::Shot& after = shotNamed(run, "after");
+            const Difference d = difference(shotNamed(run, "home"), after);
+            EXPECT_EQ(d.pixels, 0) << d.area.left << "," << d.area.top << " to " << d.area.right
+                                   << "," << d.area.bottom << "\n"
+                                   << after.textLogText();
+            for (const std::string& line : shelltest::logLines(after)) {
+                EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+                EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+            }
+        }
+    }
+}
 
 // The README's picture is what the render tool makes of its script today; after a change to the
 // screen, make it again with the command in pictures/measuring.shot.
