@@ -17,7 +17,7 @@ namespace {
 
 // The page of an RC low-pass result screen, the render tool's most common picture.
 const graphics::Page& resultPage() {
-    static const shell::ShotResult run = shell::runShotScript(
+    static const shot::ShotResult run = shot::runShotScript(
         "wait 30\nkey 1\nwait 30\nkey f\ntype 4.7\nkey Enter\ntype k\nkey Enter\ntype 100\n"
         "key Enter\ntype n\nkey Enter\ntype 10\nkey Enter\nwait 20\nkey j\nwait 400\n");
     return run.program->page;
@@ -40,7 +40,7 @@ void BM_WritePng(benchmark::State& state) {
     const graphics::Page& page = resultPage();
     const std::string path = "/tmp/bodelab_bench_page.png";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shell::writeNewFile(path, png::encodePage(page)));
+        benchmark::DoNotOptimize(shot::writeNewFile(path, png::encodePage(page)));
     }
 }
 BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond);

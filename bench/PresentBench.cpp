@@ -11,7 +11,7 @@ namespace {
 
 // The main menu as the program first shows it.
 const graphics::Page& menuPage() {
-    static const shell::ShotResult run = shell::runShotScript("wait 1\n");
+    static const shot::ShotResult run = shot::runShotScript("wait 1\n");
     return run.program->page;
 }
 

@@ -37,7 +37,7 @@ struct Outcome {
 };
 
 struct Run {
-    shell::ShotResult result;
+    shot::ShotResult result;
     Outcome outcome;
     std::unique_ptr<tests::TextHistory> history;
     state::Program& program() const { return *result.program; }

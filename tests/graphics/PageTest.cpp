@@ -209,7 +209,7 @@ TEST(Page, BackgroundColourRecoloursAttributeZeroAtOnce) {
 TEST(Page, PngShowsAttributeZeroInTheBackgroundColour) {
     const auto shown = [](const Page& page) {
         const std::string path = testing::TempDir() + "bodelab_page_test.png";
-        EXPECT_TRUE(shell::writeNewFile(path, png::encodePage(page)));
+        EXPECT_TRUE(shot::writeNewFile(path, png::encodePage(page)));
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
         std::vector<unsigned char> rgb(static_cast<std::size_t>(PageWidth * PageHeight * 3));

@@ -130,7 +130,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
                  ", " + std::to_string(run.keys) + " keys)");
     std::istringstream scriptText(run.script);
-    platform::ShotScriptReader reader(scriptText);
+    shot::ShotScriptReader reader(scriptText);
     while (reader.next()) {
     }
     if (reader.error()) {
@@ -142,7 +142,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     const int partsBefore =
         testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     StepWatch watch;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = run.drawingPresses;
     graphics::TextLog pageText;
     options.program = [&watch, &pageText](state::Program& p) {
@@ -160,9 +160,9 @@ RunDepth expectSaneRun(std::uint32_t seed) {
         } catch (const Runaway&) {
         }
     };
-    std::optional<shell::ShotResult> result;
+    std::optional<shot::ShotResult> result;
     try {
-        result.emplace(shell::runShotScript(run.script, std::move(options)));
+        result.emplace(shot::runShotScript(run.script, std::move(options)));
     } catch (const std::exception& e) {
         ADD_FAILURE() << "escaped the program: " << e.what() << "; script "
                       << keepScript(seed, run.script);
@@ -175,8 +175,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
 
     EXPECT_EQ(result->exitStatus, 0) << result->message;
     EXPECT_FALSE(watch.runaway()) << "drew " << MaxStepsPerRun << " steps without end";
-    EXPECT_LE(result->backend->nowMicros(),
-              platform::ticksToMicros(scriptEndTick + EndSlackTicks))
+    EXPECT_LE(result->backend->nowMicros(), platform::ticksToMicros(scriptEndTick + EndSlackTicks))
         << "the run went on past its script";
     EXPECT_TRUE(coloursOfOneScheme(result->program->colours));
     for (const std::string& text : watch.badTexts()) {
