@@ -70,7 +70,7 @@ void refuseUnshownResonance(state::Program& p, const circuits::Resonance& v) {
 }
 
 void showResonance(state::Program& p, const circuits::Resonance& v) {
-    setSlotColour(p, slot::ResonanceMark); // 24
+    setSlotColour(p, slot::ResonanceMark);
     p.page.printAt(18, 4, formatUsing("fres = ##.##kHz", v.fres / 1000.0F));
     p.page.printAt(13, 51, *idealText(v.RvIdeal, IdealField));
 }
@@ -90,7 +90,7 @@ void explainIdealValue(state::Program& p, float rvIdeal) {
 // resistor (0 from "0" or "abc", negative, or so small that the current overflows).
 bool enterDampingResistor(state::Program& p, state::FilterCase& v, float rvIdeal) {
     state::ValueTexts& t = v.texts;
-    setSlotColour(p, slot::Wires); // 25
+    setSlotColour(p, slot::Wires);
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
     t.rText = ui::readDecimalLine(p, 12, 10, false);
     if (t.rText.empty()) {
@@ -115,20 +115,20 @@ bool enterDampingResistor(state::Program& p, state::FilterCase& v, float rvIdeal
 
 // A refused Rv: the table row comes back over whatever was typed, and the entry starts again.
 void refuseDampingResistor(state::Program& p) {
-    setSlotColour(p, slot::Wires); // 25
+    setSlotColour(p, slot::Wires);
     p.page.printAt(RvRow, 2, RvTableRow);
-    setSlotColour(p, slot::ResonanceMark); // 24
+    setSlotColour(p, slot::ResonanceMark);
 }
 
 // "Rv kleiner wählen ?": true for "j". Leaves the foreground in slot 24.
 bool askForSmallerResistor(state::Program& p) {
     p.machine.sound(BeepHz, BeepTicks);
-    setSlotColour(p, slot::KeyHints); // 6
+    setSlotColour(p, slot::KeyHints);
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
     const std::string answer = waitKeyBlinking(p, DialogPrompt::Damping);
-    p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
-    setSlotColour(p, slot::ResonanceMark);                            // 24
+    p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background));
+    setSlotColour(p, slot::ResonanceMark);
     return answer == "j";
 }
 
@@ -160,7 +160,7 @@ circuits::Drive chooseDampingResistor(state::Program& p, state::FilterCase& c) {
             refuseDampingResistor(p);
             continue;
         }
-        p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+        p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background));
         const circuits::LcCircuit circuit{c.R, c.C, c.L};
         const circuits::Drive nominal = circuits::nominalDrive(circuit, c.fres, circuits::PI);
         const circuits::ScanInput scan{circuit, c.fres, circuits::scanStepHz(c.fres), nominal.U1,

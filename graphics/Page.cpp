@@ -414,10 +414,6 @@ void Page::printNumberAt(int row, int column, float value, LineEnd end) {
     printAt(row, column, numericPrintText(value), end);
 }
 
-void Page::printUsing(std::string_view format, double value, LineEnd end) {
-    print(formatUsing(format, value), end);
-}
-
 void Page::drawCellText(int row, int column, int colour, std::string_view utf8) {
     const std::string codes = cp437OrThrow(utf8);
     if (textSink_ != nullptr) {

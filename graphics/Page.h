@@ -95,7 +95,6 @@ class Page {
     void printAt(int row, int column, std::string_view utf8, LineEnd end = LineEnd::Yes);
     // The numeric print form: blank or "-", up to 7 significant digits, a trailing blank.
     void printNumberAt(int row, int column, float value, LineEnd end = LineEnd::Yes);
-    void printUsing(std::string_view format, double value, LineEnd end = LineEnd::No);
     // Transparent screen-font text at a cell.
     void drawCellText(int row, int column, int colour, std::string_view utf8);
     // Bitmap text in font 31, 32, 34 or 35; (x, y) is the top-left corner of the first glyph.

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "circuits/FilterResponse.h"
-#include "graphics/Fonts.h"
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
+#include "graphics/TextWidth.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "png/PngEncoder.h"
 #include "results/Schematic.h"
@@ -75,15 +75,6 @@ void roundedBox(graphics::Page& page, Box b, double r, int colour) {
             page.line(cx - half, cy + dy, cx + half, cy + dy, colour);
         }
     }
-}
-
-int textWidth(int font, int mode, std::string_view text) {
-    const graphics::BitmapFont* f = graphics::pixelFont(font);
-    int width = 0;
-    for (const char c : text) {
-        width += f->widths[static_cast<unsigned char>(c)] + mode;
-    }
-    return width;
 }
 
 using Points = std::vector<std::array<double, 2>>;
@@ -154,8 +145,8 @@ void drawMaster(state::Program& p, const Layout& l, int master) {
     thickLine(page, {{paper.x1, barBottom}, {paper.x2, barBottom}}, Ink, l.barLineWidth);
     if (l.titleText) {
         constexpr std::string_view Name = "bodelab";
-        page.drawText(card.y1 + (l.titleHeight - 16) / 2 + 1, (master - textWidth(34, 2, Name)) / 2,
-                      TitleText, 34, 2, Name);
+        page.drawText(card.y1 + (l.titleHeight - 16) / 2 + 1,
+                      (master - graphics::textWidth(34, 2, Name)) / 2, TitleText, 34, 2, Name);
     }
 
     drawBodeDiagram(page, l);

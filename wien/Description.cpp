@@ -72,9 +72,9 @@ struct FormulaText {
     std::string_view text;
 };
 
-constexpr int Formula = slot::Formulas;     // 74
-constexpr int Frame = slot::WienPanels;     // 80
-constexpr int Ground = slot::WienPanelFill; // 111
+constexpr int Formula = slot::Formulas;
+constexpr int Frame = slot::WienPanels;
+constexpr int Ground = slot::WienPanelFill;
 
 // A framed fraction "fo = 1 / denominator" on a filled ground, with notes beside it.
 struct FormulaBox {

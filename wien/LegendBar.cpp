@@ -35,7 +35,7 @@ constexpr std::string_view ArrowRight = "\x17";
 constexpr std::string_view ArrowLeft = "\x18";
 constexpr std::string_view KeyCap = "\x12";
 
-constexpr int Keys = slot::WienKeyHints; // 110
+constexpr int Keys = slot::WienKeyHints;
 
 constexpr auto Items = std::to_array<LegendItem>({
     {Kind::Text, 4, "Uges<>", slot::MainText},
