@@ -155,7 +155,7 @@ int ugLabelRow(float ugPx) {
 }
 
 void drawResultSummary(state::Program& p, const state::FilterCase& c) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.setColour(p.colour(slot::Wires));
     const ResultPlacement r = resultPlacement(c.kind, c.fg);
     // The diagram background behind the schematic hides the grid there.
@@ -166,7 +166,7 @@ void drawResultSummary(state::Program& p, const state::FilterCase& c) {
 }
 
 void drawResultMarks(state::Program& p, const state::FilterCase& v) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     const state::FilterKind kind = v.kind;
 
     page.setColour(p.colour(slot::CutoffMark));

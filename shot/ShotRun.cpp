@@ -141,7 +141,7 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         if (options.outDir) {
             const auto picture = *options.outDir / (name + ".png");
             const auto text = *options.outDir / (name + ".txt");
-            if (!writeNewFile(picture, png::encodePage(program.page))) {
+            if (!writeNewFile(picture, png::encodePage(program.canvas))) {
                 fileFailed(picture);
             }
             if (!writeText(text, textLogText(textLog.records()))) {
@@ -174,7 +174,7 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         return true;
     });
     if (options.pictureDir) {
-        program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Page& page) {
+        program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Canvas& page) {
             const png::SavedGrab grab = png::saveGrab(page, dir);
             if (!grab.saved()) {
                 std::fprintf(stderr, "bodelab-shot: %s\n", grab.failure().c_str());

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/Program.h"
 

@@ -65,7 +65,7 @@ constexpr Layout Small = {5,  10, 45, 55, false, false, false, {40, 85, 205, 200
                           15, 5,  5,  10, 5,     10};
 
 // A filled box with round corners.
-void roundedBox(graphics::Page& page, Box b, double r, int colour) {
+void roundedBox(platform::Page& page, Box b, double r, int colour) {
     page.filledBox(b.x1 + r, b.y1, b.x2 - r, b.y2, colour);
     page.filledBox(b.x1, b.y1 + r, b.x2, b.y2 - r, colour);
     for (const auto [cx, cy] : {std::array{b.x1 + r, b.y1 + r}, std::array{b.x2 - r, b.y1 + r},
@@ -80,7 +80,7 @@ void roundedBox(graphics::Page& page, Box b, double r, int colour) {
 using Points = std::vector<std::array<double, 2>>;
 
 // A thick polyline: the same line drawn at neighbouring offsets across and along.
-void thickLine(graphics::Page& page, const Points& points, int colour, int thickness,
+void thickLine(platform::Page& page, const Points& points, int colour, int thickness,
                std::uint16_t style = 0xFFFF) {
     for (int d = -(thickness / 2); d < thickness - thickness / 2; ++d) {
         for (std::size_t i = 1; i < points.size(); ++i) {
@@ -92,7 +92,7 @@ void thickLine(graphics::Page& page, const Points& points, int colour, int thick
     }
 }
 
-void drawBodeDiagram(graphics::Page& page, const Layout& l) {
+void drawBodeDiagram(platform::Page& page, const Layout& l) {
     const Box d = l.diagram;
     const double decades = 4.0; // 10 Hz to 100 kHz, as the result screens
     const auto xOf = [&](double f) {
@@ -125,7 +125,7 @@ void drawBodeDiagram(graphics::Page& page, const Layout& l) {
 }
 
 void drawMaster(state::Program& p, const Layout& l, int master) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.open();
     shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
     page.setColour(Ink, PaperEga);
@@ -161,7 +161,7 @@ void drawMaster(state::Program& p, const Layout& l, int master) {
 
 // The master averaged down to size x size, each target pixel the area it covers; colours are
 // weighted by how much of that area is drawn, so the edge of the card fades out cleanly.
-std::vector<std::uint8_t> averagedRgba(const graphics::Page& page, int master, int size) {
+std::vector<std::uint8_t> averagedRgba(const platform::Page& page, int master, int size) {
     const double step = static_cast<double>(master) / size;
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(size * size * 4));

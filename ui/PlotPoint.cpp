@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "graphics/Page.h"
 #include "graphics/SafeRound.h"
+#include "platform/Page.h"
 
 namespace ui {
 

@@ -130,7 +130,7 @@ void drawWienDescription(state::Program& p) {
     write(p, FeedbackDegree, Small);
     write(p, Procedure, Small);
 
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     for (const FormulaBox& box : FormulaBoxes) {
         page.box(box.topLeft.x, box.topLeft.y, box.bottomRight.x, box.bottomRight.y,
                  p.colour(Frame));

@@ -65,7 +65,7 @@ constexpr auto Items = std::to_array<LegendItem>({
 } // namespace
 
 void drawWienLegendBar(state::Program& p) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.filledBox(1, 464, 551, 478, p.colour(slot::Background));
     for (const LegendItem& item : Items) {
         const int colour = p.colour(item.slot);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "shot/ShotRun.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "tests/TextHistory.h"
 
 namespace filters::harness {

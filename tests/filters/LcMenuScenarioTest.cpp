@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
 #include "shot/ShotRun.h"
+#include "tests/PurePage.h"
 
 namespace {
 

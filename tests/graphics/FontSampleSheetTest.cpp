@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "graphics/Palette.h"
 #include "png/PngEncoder.h"
 #include "shot/NewFile.h"
+#include "tests/PurePage.h"
 
 namespace graphics {
 namespace {
+
+using Page = tests::PurePage;
 
 struct SampleLine {
     int font, mode;

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/Ticks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
@@ -21,6 +20,7 @@
 #include "shot/ShotRun.h"
 #include "shot/ShotScript.h"
 #include "state/ColourSlots.h"
+#include "tests/PurePage.h"
 #include "tests/scenarios/RandomKeyScript.h"
 
 // The whole program under random keys: it must neither crash nor hang, never show a NaN, never an

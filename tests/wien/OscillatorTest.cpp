@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "tests/TextLogOn.h"
 #include "wien/Oscillator.h"
 
