@@ -32,6 +32,7 @@ class Script {
         key("Enter");
     }
     int keys() const { return keys_; }
+    const std::string& text() const { return text_; }
     std::string take() { return std::move(text_); }
 
   private:
@@ -365,6 +366,7 @@ RandomRun randomRun(std::uint32_t seed, int keyCount) {
     Script s;
     s.wait(40); // the menu is drawn
     open(run.opening, dice, s);
+    run.openingScript = s.text();
     // Stretches of random keys with openings between them: wherever the keys left the program,
     // the next opening may find the menu again and lead deep once more.
     while (s.keys() < keyCount) {

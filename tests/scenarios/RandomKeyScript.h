@@ -45,7 +45,8 @@ const char* openingName(Opening o);
 
 struct RandomRun {
     Opening opening = Opening::None;
-    std::string script; // for runShotScript
+    std::string script;        // for runShotScript
+    std::string openingScript; // the start of `script` up to the end of the first opening
     int keys = 0;
     // Keys that come while the program draws, where the clock stands still: trap handlers run
     // in the middle of a screen.
