@@ -148,13 +148,14 @@ bool askForSmallerResistor(state::Program& p) {
 }
 
 // U1 behind the right-arrow glyph; 0 (an empty or non-numeric line too) abandons, and so does a
-// value the result screen could not scale or its field not hold.
+// value below the normal range, one the result screen could not scale or its field not hold.
 void enterLcU1(state::Program& p) {
     state::FilterValues& v = p.filter;
     p.page.printAt(19, 9, "      ");
     p.page.printAt(19, 9, "→");
     v.U1 = ui::readNumber(p, 19, 10, false);
-    if (v.U1 == 0.0F || !std::isfinite(17.5F * v.U1) || !graphics::fitsField("  ###.# ", v.U1)) {
+    if (!std::isnormal(v.U1) || !std::isfinite(17.5F * v.U1) ||
+        !graphics::fitsField("  ###.# ", v.U1)) {
         throw state::Abandon{};
     }
     p.page.printAt(19, 8, formatUsing("  ###.# ", v.U1));

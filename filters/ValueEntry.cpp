@@ -283,9 +283,10 @@ void enterU1(state::Program& p) {
     writeMarker(p, 16, Marker::U1);
     const float u1 = ui::readNumber(p, 17, 10, true);
     p.filter.U1 = u1;
-    // An overflowing line ("1E39") would leave the result screen nothing to scale, and from
-    // 1000 V on the number spills out of its field over the row.
-    if (u1 == 0.0F || !std::isfinite(17.5F * u1) || !graphics::fitsField("  ###.# ", u1)) {
+    // 0 (from "abc" or "nan" too) or below the normal range draws no curve, an overflowing line
+    // ("1E39") leaves the result screen nothing to scale, and from 1000 V on the number spills
+    // out of its field over the row.
+    if (!std::isnormal(u1) || !std::isfinite(17.5F * u1) || !graphics::fitsField("  ###.# ", u1)) {
         throw state::Abandon{};
     }
     p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));
