@@ -93,6 +93,10 @@ void explainIdealValue(state::Program& p) {
     p.page.printAt(26, 43, ideal);
 }
 
+void clearExplanation(state::Program& p) {
+    p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+}
+
 // The Rv entry: Enter takes the ideal value. False when the typed value cannot be a damping
 // resistor (0 from "0" or "abc", negative, or so small that the current overflows).
 bool enterDampingResistor(state::Program& p) {
@@ -120,6 +124,7 @@ bool enterDampingResistor(state::Program& p) {
     // next larger one.
     if (v.R >= 1.0E9F ||
         fitTypedPrefix(p, state::Dialog::LC, state::Quantity::R, RvField) == PrefixFit::Unshown) {
+        clearExplanation(p); // the two lines go where it stands
         refuseLargeResistor(p);
     }
     v.rScale = divisorOf(t.rExp);
@@ -178,7 +183,7 @@ void chooseDampingResistor(state::Program& p, state::FilterKind kind) {
             refuseDampingResistor(p);
             continue;
         }
-        p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+        clearExplanation(p);
         v.fStep = scanStepHz(v.fres);
         setNominalDrive(v, state::PI);
         if (kind == state::FilterKind::LcHighPass) {
