@@ -149,9 +149,9 @@ shell::ShotResult runWatched(const std::string& script, std::vector<shell::Check
     return shell::runShotScript(script, std::move(options));
 }
 
-// Whether a key pressed while a screen draws comes before the first opening is over. Up to its
-// first press a run goes as its opening alone goes, so the opening's check points without any
-// press tell.
+// Whether a key pressed while a screen draws comes before the first opening has reached its
+// screen. Up to its first press a run goes as its opening alone goes, so the opening's check
+// points without any press tell.
 bool pressWithinOpening(const scenarios::RandomRun& run) {
     if (run.drawingPresses.empty()) {
         return false;
