@@ -9,13 +9,16 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-layers.sh
 jobs="${BODELAB_JOBS:-$(nproc)}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON >/dev/null
+# The tests and benchmarks by name: scripts/run.sh builds into the same folder without them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON -DBODELAB_TESTS=ON \
+    -DBODELAB_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 # The tests built and run once more with Clang, so the sources stay what both compilers take
 # (through ccache: a second run costs little).
 CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    -DBODELAB_TESTS=ON -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    >/dev/null
 cmake --build build-clang -j"$jobs"
 ctest --test-dir build-clang --output-on-failure -j"$jobs"
 BODELAB_JOBS="$jobs" scripts/build-web.sh
