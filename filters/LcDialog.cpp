@@ -95,7 +95,8 @@ void settleQuantity(state::Program& p, state::FilterCase& c, state::Quantity q, 
                     bool asked) {
     if (asked) {
         const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
-        enterQuantity(p, c, state::Dialog::LC, q, tableRow, Redisplay::None);
+        enterQuantity(p, c, state::Dialog::LC, q, tableRow,
+                      q == state::Quantity::fg ? Redisplay::None : Redisplay::Later);
         usableOrAbandon(fieldsOf(c, q).value);
     } else {
         convertQuantity(c, state::Dialog::LC, q);
