@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 
 namespace app {
 namespace {

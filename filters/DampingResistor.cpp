@@ -21,6 +21,7 @@ namespace slot = state::slot;
 using graphics::formatUsing;
 
 constexpr std::string_view MarkerRowBlanks = "                 "; // 17
+constexpr std::string_view RvField = " #####.#";                  // a typed Rv at column 8
 
 // Tells a short warning tone from the jingles of the tone table.
 constexpr double BeepHz = 800;
@@ -56,6 +57,10 @@ std::optional<std::string> idealText(float rvIdeal, const IdealFormats& formats)
     return std::nullopt;
 }
 
+[[noreturn]] void refuseLargeResistor(state::Program& p) {
+    abandonWithPanelLimit(p, "Rv zu groß -> Neue Eingabe !", "Programm nur bis 999 MΩ ausgelegt.");
+}
+
 // fres beyond the diagram's 100 kHz has no room in its field, an ideal Rv beyond 999 MΩ none in
 // its own: the dialog says so and ends, as at the frequency limit of the other dialogs.
 void refuseUnshownResonance(state::Program& p, const circuits::Resonance& v) {
@@ -64,13 +69,12 @@ void refuseUnshownResonance(state::Program& p, const circuits::Resonance& v) {
                               "Programm nur bis 100kHz ausgelegt.");
     }
     if (!idealText(v.RvIdeal, IdealField) || !idealText(v.RvIdeal, IdealGap)) {
-        abandonWithPanelLimit(p, "Rv zu groß -> Neue Eingabe !",
-                              "Programm nur bis 999 MΩ ausgelegt.");
+        refuseLargeResistor(p);
     }
 }
 
 void showResonance(state::Program& p, const circuits::Resonance& v) {
-    setSlotColour(p, slot::ResonanceMark); // 24
+    setSlotColour(p, slot::ResonanceMark);
     p.page.printAt(18, 4, formatUsing("fres = ##.##kHz", v.fres / 1000.0F));
     p.page.printAt(13, 51, *idealText(v.RvIdeal, IdealField));
 }
@@ -86,11 +90,15 @@ void explainIdealValue(state::Program& p, float rvIdeal) {
     p.page.printAt(26, 43, ideal);
 }
 
+void clearExplanation(state::Program& p) {
+    p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background));
+}
+
 // The Rv entry: Enter takes the ideal value. False when the typed value cannot be a damping
 // resistor (0 from "0" or "abc", negative, or so small that the current overflows).
 bool enterDampingResistor(state::Program& p, state::FilterCase& v, float rvIdeal) {
     state::ValueTexts& t = v.texts;
-    setSlotColour(p, slot::Wires); // 25
+    setSlotColour(p, slot::Wires);
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
     t.rText = ui::readDecimalLine(p, 12, 10, false);
     if (t.rText.empty()) {
@@ -103,42 +111,51 @@ bool enterDampingResistor(state::Program& p, state::FilterCase& v, float rvIdeal
     }
     enterPrefixText(p, v, state::Dialog::LC, state::Quantity::R, {RvRow, RvTableRow});
     convertQuantity(v, state::Dialog::LC, state::Quantity::R);
-    v.rScale = graphics::leadingNumber("1" + t.rExp);
     p.page.printAt(11, 2, MarkerRowBlanks);
     if (!circuits::dampingResistorUsable({v.R, v.C, v.L}, v.fres, circuits::PI)) {
         return false;
     }
-    p.page.printAt(12, 8, formatUsing(" #####.#", v.R / v.rScale));
+    takeTypedNumber(v, state::Quantity::R);
+    // As far as the ideal value may go; a number too wide for the field in its prefix gets the
+    // next larger one.
+    if (v.R >= 1.0E9F ||
+        fitTypedPrefix(v, state::Dialog::LC, state::Quantity::R, RvField) == PrefixFit::Unshown) {
+        clearExplanation(p); // the two lines go where it stands
+        refuseLargeResistor(p);
+    }
+    v.rScale = divisorOf(t.rExp);
+    p.page.printAt(12, 8, formatUsing(RvField, v.R / v.rScale));
     p.page.printAt(12, 16, t.rPrefix);
     return true;
 }
 
 // A refused Rv: the table row comes back over whatever was typed, and the entry starts again.
 void refuseDampingResistor(state::Program& p) {
-    setSlotColour(p, slot::Wires); // 25
+    setSlotColour(p, slot::Wires);
     p.page.printAt(RvRow, 2, RvTableRow);
-    setSlotColour(p, slot::ResonanceMark); // 24
+    setSlotColour(p, slot::ResonanceMark);
 }
 
 // "Rv kleiner wählen ?": true for "j". Leaves the foreground in slot 24.
 bool askForSmallerResistor(state::Program& p) {
     p.machine.sound(BeepHz, BeepTicks);
-    setSlotColour(p, slot::KeyHints); // 6
+    setSlotColour(p, slot::KeyHints);
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
     const std::string answer = waitKeyBlinking(p, DialogPrompt::Damping);
-    p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
-    setSlotColour(p, slot::ResonanceMark);                            // 24
+    p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background));
+    setSlotColour(p, slot::ResonanceMark);
     return answer == "j";
 }
 
 // U1 behind the right-arrow glyph; 0 (an empty or non-numeric line too) abandons, and so does a
-// value the result screen could not scale.
+// value below the normal range, one the result screen could not scale or its field not hold.
 void enterLcU1(state::Program& p, state::FilterCase& c) {
     p.page.printAt(19, 9, "      ");
     p.page.printAt(19, 9, "→");
     c.U1 = ui::readNumber(p, 19, 10, false);
-    if (c.U1 == 0.0F || !std::isfinite(state::u1Pixels(c))) {
+    if (!std::isnormal(c.U1) || !std::isfinite(state::u1Pixels(c)) ||
+        !graphics::fitsField("  ###.# ", c.U1)) {
         throw state::Abandon{};
     }
     p.page.printAt(19, 8, formatUsing("  ###.# ", c.U1));
@@ -160,7 +177,7 @@ circuits::Drive chooseDampingResistor(state::Program& p, state::FilterCase& c) {
             refuseDampingResistor(p);
             continue;
         }
-        p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+        clearExplanation(p);
         const circuits::LcCircuit circuit{c.R, c.C, c.L};
         const circuits::Drive nominal = circuits::nominalDrive(circuit, c.fres, circuits::PI);
         const circuits::ScanInput scan{circuit, c.fres, circuits::scanStepHz(c.fres), nominal.U1,

@@ -71,13 +71,13 @@ constexpr std::array<std::string_view, 5> EntryHelp = {
 };
 
 void drawValueTable(state::Program& p, state::FilterKind kind) {
-    setSlotColour(p, slot::Wires); // 25
+    setSlotColour(p, slot::Wires);
     p.page.printAt(10, 33,
                    kind == state::FilterKind::LcHighPass ? "LC - Hochpass" : "LC - Tiefpass");
-    p.page.box(248, 142, 365, 160, p.colour(slot::MainText)); // 4
+    p.page.box(248, 142, 365, 160, p.colour(slot::MainText));
     p.page.printAt(10, 2, "        Wert  Dimension");
     ui::printRows(p, 12, 2, ValueTable);
-    p.page.line(1, 310, 638, 310, p.colour(slot::MainText)); // 4
+    p.page.line(1, 310, 638, 310, p.colour(slot::MainText));
 }
 
 // "f", "l" or "c"; Enter abandons, every other key is ignored.
@@ -95,7 +95,8 @@ void settleQuantity(state::Program& p, state::FilterCase& c, state::Quantity q, 
                     bool asked) {
     if (asked) {
         const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
-        enterQuantity(p, c, state::Dialog::LC, q, tableRow, Redisplay::None);
+        enterQuantity(p, c, state::Dialog::LC, q, tableRow,
+                      q == state::Quantity::fg ? Redisplay::None : Redisplay::Later);
         usableOrAbandon(fieldsOf(c, q).value);
     } else {
         convertQuantity(c, state::Dialog::LC, q);
@@ -132,7 +133,7 @@ void computeStageOne(state::Program& p, state::FilterCase& c, const std::string&
 }
 
 void drawFont32(state::Program& p, double y, double x, std::string_view text) {
-    p.page.drawText(y, x, p.colour(slot::MainText), 32, 1, text); // 4
+    p.page.drawText(y, x, p.colour(slot::MainText), 32, 1, text);
 }
 
 // The root signs are drawn in the DRAW colour the schematic left (slot 25).
@@ -197,7 +198,7 @@ void runLcDialog(state::Program& p, state::FilterCase& c) {
         text->clear();
     }
     drawValueTable(p, kind);
-    setSlotColour(p, slot::SecondaryText); // 7
+    setSlotColour(p, slot::SecondaryText);
     ui::printRows(p, 23, 34, ModeHelp);
     const std::string mode = chooseMode(p);
     ui::printRows(p, 23, 34, EntryHelp);

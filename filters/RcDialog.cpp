@@ -16,7 +16,7 @@ constexpr FirstOrderDialog Rc = {
     .table = {"        Wert  Dimension", "  R  =         Ω   k = kΩ   M = MΩ",
               "  C  =         F   u = µF   n = nF  p = pF",
               "  fg =         Hz  k = kHz  (nicht MHz)", "  U1 =         V   ca. 5...15 Vss"},
-    .frameSlot = slot::MainText, // 4
+    .frameSlot = slot::MainText,
     .clearsLowerPanel = true,
     .modeHelp = {"Sie können bei der Eingabe wählen zwischen: ",
                  "- R und C vorgeben, daraus fg berechnen  = f",
@@ -44,7 +44,7 @@ constexpr FirstOrderDialog Rc = {
          }},
     }},
     .showsResistanceBySize = false,
-    .helpPanelClear = {272, 353, 632, 432, slot::Background}, // 5
+    .helpPanelClear = {272, 353, 632, 432, slot::Background},
     .markerErase = MarkerErase::AfterEntries,
     .markerBlanks = 19,
     .rootSignColour = RootSignColour::BeforeU2Formula,

@@ -25,26 +25,26 @@ constexpr FirstOrderDialog Rl = {
     .calculations = {{
         {'f',
          state::Quantity::fg,
-         slot::SecondaryText, // 7
+         slot::SecondaryText,
          {"        R       ", "fg = ─────── =  ", "      2∙π∙L     "},
          [](float pi, const state::FilterCase& v) { return circuits::rlCutoff(pi, v.R, v.L); }},
         {'l',
          state::Quantity::L,
-         slot::MainText, // 4
+         slot::MainText,
          {"        R       ", " L = ──────── = ", "      2∙π∙fg    "},
          [](float pi, const state::FilterCase& v) {
              return circuits::rlInductance(pi, v.R, v.fg);
          }},
         {'r',
          state::Quantity::R,
-         slot::MainText, // 4
+         slot::MainText,
          {"                  ", " R = 2∙π∙fg∙L  =  ", "                  "},
          [](float pi, const state::FilterCase& v) {
              return circuits::rlResistance(pi, v.L, v.fg);
          }},
     }},
     .showsResistanceBySize = true,
-    .helpPanelClear = {262, 353, 638, 432, slot::ResultBackground}, // 35
+    .helpPanelClear = {262, 353, 638, 432, slot::ResultBackground},
     .markerErase = MarkerErase::AfterCalculation,
     .markerBlanks = 22,
     .rootSignColour = RootSignColour::AfterU2Formula,

@@ -304,9 +304,8 @@ void DrawMacro::reset() {
     scale_ = 4;
 }
 
-std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
+std::optional<DrawError> DrawMacro::run(Painter& page, std::string_view text,
                                         std::span<const double> refs) {
-    const Page::StepGuard oneStep(page);
     Lexer lexer(text, refs);
     bool blind = false;
     bool noUpdate = false;
@@ -321,7 +320,7 @@ std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
             continue;
         case Op::MoveBy:
         case Op::MoveTo: {
-            const PenPosition pen = page.pen();
+            const PenPosition pen = page.canvas().pen();
             long tx = command->a;
             long ty = command->b;
             if (command->op == Op::MoveBy) {
@@ -337,7 +336,7 @@ std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
                 page.plotLine(pen.x, pen.y, static_cast<int>(tx), static_cast<int>(ty), colour_);
             }
             if (!noUpdate) {
-                page.setPen(
+                page.canvas().setPen(
                     PenPosition{static_cast<std::int16_t>(tx), static_cast<std::int16_t>(ty)});
             }
             break;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "platform/Keys.h"
 #include "platform/PollSchedule.h"
 
@@ -32,7 +32,7 @@ class Backend {
     // draws, and when it starts to wait after drawing. Only the page's changed area differs from
     // what the last call was given (the caller clears it afterwards). The page changes as soon as
     // the call returns: a backend copies what it needs to show it again later.
-    virtual void present(const graphics::Page& page) = 0;
+    virtual void present(const graphics::Canvas& page) = 0;
 
     // Microseconds on a clock that never goes back, near 0 when the backend was made.
     virtual std::int64_t nowMicros() const = 0;

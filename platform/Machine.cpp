@@ -36,7 +36,7 @@ constexpr Tone PictureFailedTones[] = {{220, 9}};
 } // namespace
 
 struct Machine::State {
-    State(Backend& b, graphics::Page& p) : backend(b), page(p), originMicros(b.nowMicros()) {}
+    State(Backend& b, graphics::Canvas& p) : backend(b), page(p), originMicros(b.nowMicros()) {}
 
     // Takes the backend's new presses: trapped keys become pending events, the others go into
     // the keyboard buffer.
@@ -137,7 +137,7 @@ struct Machine::State {
     }
 
     Backend& backend;
-    graphics::Page& page;
+    graphics::Canvas& page;
     KeyTraps traps;
     std::deque<KeyCode> buffer;
     std::vector<KeyCode> incoming;
@@ -150,7 +150,7 @@ struct Machine::State {
     std::string title;
 };
 
-Machine::Machine(Backend& backend, graphics::Page& page)
+Machine::Machine(Backend& backend, graphics::Canvas& page)
     : state_(std::make_unique<State>(backend, page)) {}
 
 Machine::~Machine() = default;

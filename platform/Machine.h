@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "platform/KeyTraps.h"
 #include "platform/Keys.h"
 #include "platform/Shutdown.h"
@@ -29,7 +29,7 @@ class Machine {
     static constexpr int MinToneHz = 37;
     static constexpr int MaxToneHz = 32767;
 
-    Machine(Backend& backend, graphics::Page& page);
+    Machine(Backend& backend, graphics::Canvas& page);
     ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
@@ -64,7 +64,7 @@ class Machine {
 
     // Saves a picture of the page as shown; true when it was saved. It may say why not on
     // stderr, but must not throw. Without one, the window's picture key does nothing.
-    using PictureSaver = std::function<bool(const graphics::Page&)>;
+    using PictureSaver = std::function<bool(const graphics::Canvas&)>;
     // A saved picture is confirmed with a short rising tone sequence, a failure with one low tone.
     void setPictureSaver(PictureSaver saver);
 

@@ -40,7 +40,7 @@ std::string grabFileName(int number, std::string_view extension) {
     return name.data() + std::string(extension);
 }
 
-SavedGrab saveGrab(const graphics::Page& page, const std::filesystem::path& dir) {
+SavedGrab saveGrab(const graphics::Canvas& page, const std::filesystem::path& dir) {
     const Bytes bytes = encodePage(page);
     if (bytes.empty()) {
         return {dir / grabFileName(1), "the page cannot be encoded"};

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 
 namespace png {
 
@@ -20,7 +20,7 @@ struct SavedGrab {
 // Saves the page as shown (the render tool's PNG) in `dir` under the first of GRAB_01.png,
 // GRAB_02.png, ... GRAB_99.png, GRAB_100.png ... GRAB_999.png that no file has yet: an existing
 // file is never replaced, even one made between looking and writing.
-SavedGrab saveGrab(const graphics::Page& page, const std::filesystem::path& dir);
+SavedGrab saveGrab(const graphics::Canvas& page, const std::filesystem::path& dir);
 
 // Saves `bytes` in `dir` as GRAB_NN.EXTENSION ("csv"), counting with the pictures: NN is the first
 // number that neither a picture nor another file of these names has, so a picture and the data

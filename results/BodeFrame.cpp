@@ -49,7 +49,7 @@ constexpr PixelText HalfTurnScale[] = {
 
 // The last two rows go without a line end, so that nothing can push the page.
 template <std::size_t N>
-void printAll(graphics::Page& page, const CellText (&texts)[N]) {
+void printAll(platform::Page& page, const CellText (&texts)[N]) {
     for (const CellText& t : texts) {
         const auto end = t.row >= 28 ? graphics::LineEnd::No : graphics::LineEnd::Yes;
         page.printAt(t.row, t.column, t.text, end);
@@ -58,7 +58,7 @@ void printAll(graphics::Page& page, const CellText (&texts)[N]) {
 
 // The 40 dotted verticals: n = 1..10 in each of the four decades, so the decade boundaries come
 // twice.
-void drawDecadeLines(graphics::Page& page, double top, double bottom) {
+void drawDecadeLines(platform::Page& page, double top, double bottom) {
     float decade = 1.0F;
     for (int k = 0; k < 4; ++k) {
         for (int n = 1; n <= 10; ++n) {
@@ -94,7 +94,7 @@ bool cutoffInLeftHalf(float fg) {
 }
 
 void drawBodeFrame(state::Program& p, const state::FilterCase& c) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.clearScreen();
     page.setColour(p.colour(ResultFrame), p.colour(ResultBackground));
 

@@ -21,9 +21,9 @@ GhostCurves::GhostCurves(const state::FilterCase& c) {
     }
 }
 
-void GhostCurves::draw(graphics::Page& page, int colour) const {
+void GhostCurves::draw(graphics::Painter& painter, int colour) const {
     for (const auto& [x, y] : dots_) {
-        page.plot(x, y, colour);
+        painter.plot(x, y, colour);
     }
 }
 

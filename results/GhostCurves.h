@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Painter.h"
 #include "state/FilterCase.h"
 
 namespace results {
@@ -15,7 +15,7 @@ class GhostCurves {
   public:
     explicit GhostCurves(const state::FilterCase& c);
     // Plots the dots in `colour`, without check points: the curves drawn next lie over them.
-    void draw(graphics::Page& page, int colour) const;
+    void draw(graphics::Painter& painter, int colour) const;
 
   private:
     std::vector<std::pair<int, int>> dots_;

@@ -22,22 +22,22 @@ double columnFrequency(int column) {
     return 10.0 * std::exp((column - 20) / 65.0);
 }
 
-void MeasureCursor::moveTo(graphics::Page& page, double hertz, int colour) {
+void MeasureCursor::moveTo(platform::Page& page, double hertz, int colour) {
     hide(page);
     hertz_ =
         std::isnan(hertz) ? CursorLowestHz : std::clamp(hertz, CursorLowestHz, CursorHighestHz);
     column_ = cursorColumn(hertz_).value_or(20);
-    amplitude_ = SavedArea(page, {column_, AmplitudeTop, column_, AmplitudeBottom});
-    phase_ = SavedArea(page, {column_, PhaseTop, column_, PhaseBottom});
+    amplitude_ = SavedArea(page.canvas(), {column_, AmplitudeTop, column_, AmplitudeBottom});
+    phase_ = SavedArea(page.canvas(), {column_, PhaseTop, column_, PhaseBottom});
     page.line(column_, AmplitudeTop, column_, AmplitudeBottom, colour);
     page.line(column_, PhaseTop, column_, PhaseBottom, colour);
     shown_ = true;
 }
 
-void MeasureCursor::hide(graphics::Page& page) {
+void MeasureCursor::hide(platform::Page& page) {
     if (shown_) {
-        amplitude_.restore(page);
-        phase_.restore(page);
+        amplitude_.restore(page.painter());
+        phase_.restore(page.painter());
         shown_ = false;
     }
 }

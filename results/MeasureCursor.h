@@ -1,6 +1,8 @@
 #pragma once
 
-#include "graphics/Page.h"
+#include <optional>
+
+#include "platform/Page.h"
 #include "results/SavedArea.h"
 
 namespace results {
@@ -20,9 +22,9 @@ double columnFrequency(int column);
 class MeasureCursor {
   public:
     // Shows the cursor at a frequency, taken into 10 Hz to 100 kHz, moving it from where it was.
-    void moveTo(graphics::Page& page, double hertz, int colour);
+    void moveTo(platform::Page& page, double hertz, int colour);
     // Puts back what it covers; the page is then as it was before the cursor came.
-    void hide(graphics::Page& page);
+    void hide(platform::Page& page);
     double hertz() const { return hertz_; }
     int column() const { return column_; }
 

@@ -2,9 +2,9 @@
 
 namespace results {
 
-void MeasureReadout::show(graphics::Page& page, const ReadoutTexts& texts, int cursorColour,
+void MeasureReadout::show(platform::Page& page, const ReadoutTexts& texts, int cursorColour,
                           int textColour) {
-    band_.restore(page);
+    band_.restore(page.painter());
     const std::array<const std::string*, 4> fields = {&texts.frequency, &texts.voltage,
                                                       &texts.phase, &texts.tuned};
     for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "graphics/Page.h"
+#include "platform/Page.h"
 #include "results/SavedArea.h"
 
 namespace results {
@@ -27,8 +27,8 @@ inline constexpr std::array<int, 4> ReadoutFieldX = {24, 116, 296, 392};
 class MeasureReadout {
   public:
     // Keeps the band as the result screen drew it; each show puts it back before writing.
-    explicit MeasureReadout(const graphics::Page& page) : band_(page, ReadoutBand) {}
-    void show(graphics::Page& page, const ReadoutTexts& texts, int cursorColour, int textColour);
+    explicit MeasureReadout(const graphics::Canvas& canvas) : band_(canvas, ReadoutBand) {}
+    void show(platform::Page& page, const ReadoutTexts& texts, int cursorColour, int textColour);
 
   private:
     SavedArea band_;

@@ -27,7 +27,7 @@ constexpr int RefusedTicks = 2;
 
 MeasureSession::MeasureSession(state::Program& p, const state::FilterCase& settled)
     : p_(p), colours_(measureColours(p)), settled_(settled), shown_(settled), ghost_(settled),
-      readout_(p.page) {
+      readout_(p.canvas) {
     // Every LC case has its resonance in the diagram; its fg may lie outside.
     const double start = state::isLcKind(settled.kind) ? settled.fres : settled.fg;
     cursor_.moveTo(p_.page, start, colours_.cursor);
@@ -101,11 +101,11 @@ void MeasureSession::redraw(const state::FilterCase& next) {
     drawBodeFrame(p_, shown_);
     drawResultSummary(p_, shown_);
     if (!sameCircuit(shown_, settled_)) {
-        ghost_.draw(p_.page, colours_.ghost);
+        ghost_.draw(p_.page.painter(), colours_.ghost);
     }
     drawResponseCurves(p_, shown_);
     drawResultMarks(p_, shown_);
-    readout_ = MeasureReadout(p_.page);
+    readout_ = MeasureReadout(p_.canvas);
     const double hertz = cursor_.hertz();
     cursor_ = MeasureCursor{}; // what it covered is drawn anew
     cursor_.moveTo(p_.page, hertz, colours_.cursor);

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
+#include "graphics/Painter.h"
 
 namespace results {
 
@@ -13,10 +14,10 @@ class SavedArea {
   public:
     SavedArea() = default;
     // Keeps the part of `area` that lies on the page.
-    SavedArea(const graphics::Page& page, graphics::PageArea area);
+    SavedArea(const graphics::Canvas& canvas, graphics::PageArea area);
 
     // Puts the kept attributes back; the pen and the colours stay as they are.
-    void restore(graphics::Page& page) const;
+    void restore(graphics::Painter& painter) const;
     const graphics::PageArea& area() const { return area_; }
 
   private:

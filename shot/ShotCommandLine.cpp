@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace shot {
 
 ShotCommandLine parseShotCommandLine(std::span<const std::string_view> args) {
     ShotCommandLine out;
@@ -37,4 +37,4 @@ ShotCommandLine parseShotCommandLine(std::span<const std::string_view> args) {
     return out;
 }
 
-} // namespace shell
+} // namespace shot

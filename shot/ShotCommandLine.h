@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace shot {
 
 // What the render tool's arguments ask for. Options may stand anywhere, "--" ends them; the two
 // other arguments are SCRIPT and OUTDIR, in that order.
@@ -18,4 +18,4 @@ struct ShotCommandLine {
 };
 ShotCommandLine parseShotCommandLine(std::span<const std::string_view> args);
 
-} // namespace shell
+} // namespace shot

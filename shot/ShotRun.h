@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/Program.h"
 
-namespace shell {
+namespace shot {
 
 // A key pressed at the n-th check point of the run (1 = the first), while the clock stands still:
 // "F1 while the menu is still drawing".
@@ -87,4 +87,4 @@ std::string textLogText(const std::vector<graphics::TextRecord>& log);
 // One line per tone: "tick frequency duration".
 std::string toneLogText(const std::vector<platform::ToneRecord>& tones);
 
-} // namespace shell
+} // namespace shot

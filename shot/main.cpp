@@ -44,19 +44,19 @@ written, 2 a script or command line it cannot read.
 // bodelab-shot SCRIPT OUTDIR: runs the program headless with a key script and writes pictures.
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const shell::ShotCommandLine command = shell::parseShotCommandLine(args);
+    const shot::ShotCommandLine command = shot::parseShotCommandLine(args);
     switch (command.action) {
-    case shell::ShotCommandLine::Action::Help:
+    case shot::ShotCommandLine::Action::Help:
         std::printf("%s%s", Usage.data(), Help.data());
         return 0;
-    case shell::ShotCommandLine::Action::Version:
+    case shot::ShotCommandLine::Action::Version:
         std::printf("bodelab-shot %s\n", std::string(shell::ProgramVersion).c_str());
         return 0;
-    case shell::ShotCommandLine::Action::Fail:
+    case shot::ShotCommandLine::Action::Fail:
         std::fprintf(stderr, "bodelab-shot: %s\n", command.fault.c_str());
         std::fputs(Usage.data(), stderr);
         return 2;
-    case shell::ShotCommandLine::Action::Run:
+    case shot::ShotCommandLine::Action::Run:
         break;
     }
     const std::string& scriptPath = command.script;
@@ -74,12 +74,12 @@ int main(int argc, char** argv) {
         return cannotRead("");
     }
     try {
-        shell::ShotOptions options;
+        shot::ShotOptions options;
         options.outDir = std::filesystem::path(command.outDir);
         options.pictureDir = options.outDir;
         options.keepShots = false;
         options.measure = command.measure;
-        const shell::ShotResult result = shell::runShotScript(in, options);
+        const shot::ShotResult result = shot::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),
                          result.message.c_str());

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "circuits/WienModel.h"
+#include "graphics/Canvas.h"
 #include "graphics/DrawMacro.h"
-#include "graphics/Page.h"
 #include "platform/Machine.h"
+#include "platform/Page.h"
 #include "state/ColourSlots.h"
 #include "state/FilterCase.h"
 #include "state/ToneTable.h"
@@ -18,15 +19,15 @@ enum class MenuEntry { Full, Resume, Leave };
 
 // Everything the program keeps for the whole run, passed by reference to every screen.
 struct Program {
-    explicit Program(platform::Backend& backend) : machine(backend, page) {
-        page.setCheckPointHook([this] { machine.checkPoint(); });
-    }
+    explicit Program(platform::Backend& backend)
+        : machine(backend, canvas), page(canvas, [this] { machine.checkPoint(); }) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    graphics::Page page;
+    graphics::Canvas canvas; // what the backend shows
     graphics::DrawMacro draw;
     platform::Machine machine;
+    platform::Page page; // what the screens draw on, a check point after each drawing step
     ColourSlots colours;
     ToneTable tones;
     std::string versionText;

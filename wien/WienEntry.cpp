@@ -4,7 +4,7 @@
 #include <string>
 
 #include "circuits/WienModel.h"
-#include "graphics/Page.h"
+#include "platform/Page.h"
 #include "state/ColourSlots.h"
 #include "ui/LineInput.h"
 #include "wien/WienFormats.h"

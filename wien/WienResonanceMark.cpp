@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "circuits/WienModel.h"
-#include "graphics/Cp437.h"
-#include "graphics/Fonts.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
+#include "graphics/TextWidth.h"
 #include "state/ColourSlots.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
@@ -30,26 +29,14 @@ constexpr int ClearedRight = 612;
 constexpr float WarningVss = 12;
 constexpr float LimitVss = 13;
 
-int textWidth(int font, int mode, std::string_view utf8) {
-    const graphics::BitmapFont* f = graphics::pixelFont(font);
-    int width = 0;
-    for (const char ch : graphics::cp437OrThrow(utf8)) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code <= f->lastCode) {
-            width += f->widths[code] + mode;
-        }
-    }
-    return width;
-}
-
 } // namespace
 
 WienResonanceMark wienResonanceMark(float fo) {
     WienResonanceMark mark;
     mark.text = "fo=" + (fo >= 1000 ? graphics::formatUsing("##.##kHz", fo / 1000.0F)
                                     : graphics::formatUsing("###Hz", fo));
-    const int rightmost =
-        std::max(ClearedLeft, ClearedRight + 1 - textWidth(TextFont, TextMode, mark.text));
+    const int rightmost = std::max(
+        ClearedLeft, ClearedRight + 1 - graphics::textWidth(TextFont, TextMode, mark.text));
     if (fo >= LowestAxisHz && fo <= HighestAxisHz) {
         const float x = wienFrequencyToX(fo);
         mark.lineX = x;

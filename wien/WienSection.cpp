@@ -90,7 +90,7 @@ constexpr std::array<Heading, 3> Headings = {{
 // Everything but the diagram: frame, title, version, schematic, headings, legend, description
 // and phasor diagrams.
 void drawStaticParts(state::Program& p) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     const int text = p.colour(slot::MainText);
     page.setColour(text, p.colour(slot::Background));
     page.clearScreen();

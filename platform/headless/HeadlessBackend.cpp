@@ -81,7 +81,7 @@ void HeadlessBackend::pollEvents(std::vector<KeyCode>& presses) {
     }
 }
 
-void HeadlessBackend::present(const graphics::Page&) {
+void HeadlessBackend::present(const graphics::Canvas&) {
     ++frames_;
 }
 

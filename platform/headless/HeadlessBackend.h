@@ -57,7 +57,7 @@ class HeadlessBackend final : public Backend {
     // --- Backend ---
     void pollEvents(std::vector<KeyCode>& presses) override;
     bool quitRequested() const override { return quit_; }
-    void present(const graphics::Page& page) override;
+    void present(const graphics::Canvas& page) override;
     std::int64_t nowMicros() const override { return now_; }
     std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;

@@ -45,14 +45,10 @@ std::optional<int> functionKeyNumber(std::string_view key) {
     return n;
 }
 
-// One Unicode character in UTF-8.
+// One well-formed Unicode character in UTF-8.
 bool isOneCharacter(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    return text.size() == length;
+    const auto character = graphics::decodeUtf8(text);
+    return character && character->length == text.size();
 }
 
 } // namespace

@@ -274,7 +274,7 @@ void WebBackend::pollEvents(std::vector<KeyCode>& presses) {
     web_count_keys(0, count);
 }
 
-void WebBackend::present(const graphics::Page& page) {
+void WebBackend::present(const graphics::Canvas& page) {
     Impl& d = *impl_;
     graphics::PageArea area = page.changedArea();
     if (page.backgroundEga() != d.shownBackground) {

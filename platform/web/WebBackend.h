@@ -26,7 +26,7 @@ class WebBackend final : public Backend {
 
     void pollEvents(std::vector<KeyCode>& presses) override;
     bool quitRequested() const override { return false; } // a page has no window to close
-    void present(const graphics::Page& page) override;
+    void present(const graphics::Canvas& page) override;
     std::int64_t nowMicros() const override;
     std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;

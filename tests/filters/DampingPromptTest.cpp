@@ -47,7 +47,7 @@ TEST_P(DampingPrompt, StandsOutFromThePanelInEveryScheme) {
     std::set<std::tuple<int, int, int>> shown;
     graphics::Rgb ground;
     for (const char* name : {"a", "b", "c"}) {
-        const shell::Shot* shot = run.result.findShot(name);
+        const shot::Shot* shot = run.result.findShot(name);
         ASSERT_NE(shot, nullptr) << name;
         ground = graphics::shownColour(shot->attribute(630, 340), shot->backgroundEga);
         for (int y = 336; y < 350; ++y) {

@@ -52,7 +52,7 @@ Keys& Keys::then(const Keys& more) {
 Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step) {
     Outcome outcome;
     std::unique_ptr<tests::TextHistory> history;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&](state::Program& p) {
         history = std::make_unique<tests::TextHistory>(p.page);
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
@@ -67,7 +67,7 @@ Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>
         }
     };
     // Time for the last key's cycle, then the run ends.
-    Run run{shell::runShotScript(keys.script() + "wait 40\n", options), {}, {}};
+    Run run{shot::runShotScript(keys.script() + "wait 40\n", options), {}, {}};
     run.outcome = outcome;
     run.history = std::move(history);
     return run;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "shot/ShotRun.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "tests/TextHistory.h"
 
 namespace filters::harness {
@@ -37,7 +37,7 @@ struct Outcome {
 };
 
 struct Run {
-    shell::ShotResult result;
+    shot::ShotResult result;
     Outcome outcome;
     std::unique_ptr<tests::TextHistory> history;
     state::Program& program() const { return *result.program; }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using shell::ShotCommandLine;
+using shot::ShotCommandLine;
 using Action = ShotCommandLine::Action;
 
 TEST(ShotCommandLine, OptionsAnywhereTwoPathsInOrder) {
@@ -33,7 +33,7 @@ TEST(ShotCommandLine, OptionsAnywhereTwoPathsInOrder) {
         {{}, Action::Fail, false, "", "", "needs a SCRIPT and an OUTDIR"},
     };
     for (const auto& c : cases) {
-        const ShotCommandLine read = shell::parseShotCommandLine(c.args);
+        const ShotCommandLine read = shot::parseShotCommandLine(c.args);
         const std::string args = c.args.empty() ? "" : std::string(c.args.front());
         EXPECT_EQ(read.action, c.action) << args;
         EXPECT_EQ(read.measure, c.measure) << args;

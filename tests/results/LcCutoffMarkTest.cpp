@@ -112,7 +112,7 @@ TEST_P(LcCutoffMark, StandsWhereTheDrawnCurveCrossesUgOrSaysWhyNot) {
         labelled = labelled || (r.kind == graphics::TextRecord::Kind::Print && r.rowOrY == 30 &&
                                 r.columnOrX == c.markColumn && r.text == c.markText);
     }
-    EXPECT_TRUE(labelled) << c.markText << "\n" << shell::textLogText(run.log());
+    EXPECT_TRUE(labelled) << c.markText << "\n" << shot::textLogText(run.log());
 
     // The columns in which the dashed mark crosses the amplitude diagram, in its own colour.
     const int mark = p.colour(slot::CutoffMark) & 15;

@@ -48,18 +48,18 @@ std::string keys(const std::string& name, int times) {
     return out;
 }
 
-shell::ShotResult runMeasuring(const std::string& script, bool measure = true,
-                               std::optional<fs::path> pictures = std::nullopt) {
-    shell::ShotOptions options;
+shot::ShotResult runMeasuring(const std::string& script, bool measure = true,
+                              std::optional<fs::path> pictures = std::nullopt) {
+    shot::ShotOptions options;
     options.measure = measure;
     options.pictureDir = pictures;
-    shell::ShotResult run = shell::runShotScript(script, options);
+    shot::ShotResult run = shot::runShotScript(script, options);
     EXPECT_EQ(run.exitStatus, 0) << run.message;
     return run;
 }
 
 // The readout's four texts in the shot, left to right.
-std::vector<std::string> readout(const shell::Shot& shot) {
+std::vector<std::string> readout(const shot::Shot& shot) {
     std::vector<std::string> texts;
     for (const graphics::TextRecord& r : shot.textLog) {
         if (r.kind == graphics::TextRecord::Kind::Text && r.rowOrY == results::ReadoutTextY) {
@@ -69,7 +69,7 @@ std::vector<std::string> readout(const shell::Shot& shot) {
     return texts;
 }
 
-std::vector<std::string> tones(const shell::ShotResult& run) {
+std::vector<std::string> tones(const shot::ShotResult& run) {
     std::vector<std::string> notes;
     for (const platform::ToneRecord& t : run.tones) {
         notes.push_back(std::to_string(t.frequencyHz) + ' ' + std::to_string(t.durationTicks));
@@ -82,7 +82,7 @@ struct Difference {
     int pixels = 0;
     graphics::PageArea area;
 };
-Difference difference(const shell::Shot& a, const shell::Shot& b) {
+Difference difference(const shot::Shot& a, const shot::Shot& b) {
     Difference d;
     for (int y = 0; y < graphics::PageHeight; ++y) {
         for (int x = 0; x < graphics::PageWidth; ++x) {
@@ -125,13 +125,13 @@ TEST(MeasuringMode, TheCursorPutsBackEveryPixelItCovered) {
                               keys("Left", 3) + "wait 5\nshot end\n";
     const auto on = runMeasuring(rcLowPass() + moves);
     const auto off = runMeasuring(rcLowPass() + "shot start\n", false);
-    const shell::Shot& start = shotNamed(on, "start");
-    const shell::Shot& plain = shotNamed(off, "start");
+    const shot::Shot& start = shotNamed(on, "start");
+    const shot::Shot& plain = shotNamed(off, "start");
     const int fgX = 350; // round(20 + 65 ln(159.155)), where the fg mark stands
 
     for (const char* name : {"start", "away", "back", "end"}) {
         SCOPED_TRACE(name);
-        const shell::Shot& shot = shotNamed(on, name);
+        const shot::Shot& shot = shotNamed(on, name);
         int cursorX = -1;
         for (int x = 0; x < graphics::PageWidth && cursorX < 0; ++x) {
             if (shot.attribute(x, 100) == 4 && shot.attribute(x, 400) == 4) {
@@ -151,7 +151,7 @@ TEST(MeasuringMode, TheCursorPutsBackEveryPixelItCovered) {
             EXPECT_EQ(cursorX, fgX);
         }
     }
-    const shell::Shot& back = shotNamed(on, "back");
+    const shot::Shot& back = shotNamed(on, "back");
     const Difference first = difference(start, back);
     EXPECT_GE(first.area.top, results::ReadoutBand.top) << "only the readout's frequency moved";
     EXPECT_LE(first.area.bottom, results::ReadoutBand.bottom);
@@ -164,8 +164,8 @@ TEST(MeasuringMode, TuningRedrawsForTheNewValueOverTheGhostAndBackspaceReturns) 
     constexpr int Ghost = 7; // light grey: no curve or mark of the white scheme has it
     const auto run = runMeasuring(rcLowPass() + "shot start\nkey Up\nwait 5\nshot tuned\n" +
                                   "key Backspace\nwait 5\nshot back\n");
-    const shell::Shot& start = shotNamed(run, "start");
-    const shell::Shot& tuned = shotNamed(run, "tuned");
+    const shot::Shot& start = shotNamed(run, "start");
+    const shot::Shot& tuned = shotNamed(run, "tuned");
     EXPECT_TRUE(hasLine(tuned, R"(print 30 40 2 "fg = 1326 Hz")"));
     EXPECT_TRUE(
         hasLine(tuned, R"(print 1 7 8 " RC-Tiefpass : R = 1 kΩ   ,  C =  120 nF ,  U1 =  10 V")"));
@@ -188,7 +188,7 @@ TEST(MeasuringMode, TuningRedrawsForTheNewValueOverTheGhostAndBackspaceReturns) 
 TEST(MeasuringMode, AStepNoDialogWouldTakeIsRefusedWithAShortLowTone) {
     const auto run = runMeasuring(rcLowPass("1") + "key Tab\nwait 5\nshot u1\nkey Down\nwait 5\n"
                                                    "shot refused\nkey Up\nwait 5\nshot two\n");
-    const shell::Shot& u1 = shotNamed(run, "u1");
+    const shot::Shot& u1 = shotNamed(run, "u1");
     EXPECT_EQ(readout(u1)[3], "Tab: U1 = 1.00 V");
     EXPECT_EQ(difference(u1, shotNamed(run, "refused")).pixels, 0);
     std::vector<std::string> after = tones(run);
@@ -253,7 +253,7 @@ TEST(MeasuringMode, AnLcCaseStartsAtResonanceAndTabsThroughItsFourValues) {
     EXPECT_EQ(readout(shotNamed(run, "u1"))[3], "Tab: U1 = 10.0 V");
     EXPECT_EQ(readout(shotNamed(run, "rv"))[3], "Tab: Rv = 447 Ω");
     EXPECT_EQ(readout(shotNamed(run, "l"))[3], "Tab: L = 10.0 mH");
-    const shell::Shot& tuned = shotNamed(run, "tuned");
+    const shot::Shot& tuned = shotNamed(run, "tuned");
     EXPECT_EQ(readout(tuned)[3], "Tab: C = 120 nF");
     bool frLabel = false;
     for (const std::string& line : shelltest::logLines(tuned)) {
@@ -270,7 +270,7 @@ TEST(MeasuringMode, ReadoutAndCursorStandOutInEveryScheme) {
         const std::string pick =
             std::string("wait 10\nkey f\nwait 20\nkey ") + scheme + "\nwait 30\n";
         const auto run = runMeasuring(pick + rcLowPass().substr(8) + "key Up\nwait 5\nshot s\n");
-        const shell::Shot& shot = shotNamed(run, "s");
+        const shot::Shot& shot = shotNamed(run, "s");
         const auto shown = [&shot](int attribute) {
             return graphics::shownColour(attribute, shot.backgroundEga);
         };
@@ -309,7 +309,7 @@ TEST(MeasuringMode, EnterOrEscapeLeaveOtherKeysDoNothing) {
                                       "shot same\nkey " +
                                       leave + "\nwait 40\nshot menu\n");
         EXPECT_EQ(difference(shotNamed(run, "start"), shotNamed(run, "same")).pixels, 0);
-        const shell::Shot& menu = shotNamed(run, "menu");
+        const shot::Shot& menu = shotNamed(run, "menu");
         EXPECT_TRUE(readout(menu).empty()) << leave;
         EXPECT_FALSE(shotNamed(run, "menu").textLogText().find("RC-Tiefpass :") !=
                      std::string::npos)
@@ -348,7 +348,7 @@ TEST(MeasuringMode, RandomKeysLeaveNothingBehind) {
             random += keys("Tab", (c.tunedValues - tabs % c.tunedValues) % c.tunedValues);
             const auto run = runMeasuring(c.dialog + "key Home\nwait 5\nshot home\n" + random +
                                           "key Backspace\nkey Home\nwait 5\nshot after\n");
-            const shell::Shot& after = shotNamed(run, "after");
+            const shot::Shot& after = shotNamed(run, "after");
             const Difference d = difference(shotNamed(run, "home"), after);
             EXPECT_EQ(d.pixels, 0) << d.area.left << "," << d.area.top << " to " << d.area.right
                                    << "," << d.area.bottom << "\n"
@@ -367,12 +367,12 @@ TEST(MeasuringMode, TheReadmePictureIsCurrent) {
     const fs::path doc = fs::path(BODELAB_SOURCE_DIR) / "pictures";
     const fs::path out = fs::path(testing::TempDir()) / "bodelab-measure-readme";
     fs::remove_all(out);
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.measure = true;
     options.outDir = out;
     std::ifstream script(doc / "measuring.shot", std::ios::binary);
     ASSERT_TRUE(script) << "pictures/measuring.shot";
-    const shell::ShotResult run = shell::runShotScript(script, options);
+    const shot::ShotResult run = shot::runShotScript(script, options);
     ASSERT_EQ(run.exitStatus, 0) << run.message;
     EXPECT_EQ(fileText(out / "measuring.png"), fileText(doc / "measuring.png"))
         << "pictures/measuring.png differs from " << (out / "measuring.png").string();

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "results/Schematic.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 #include "tests/FilterKindOf.h"
+#include "tests/PurePage.h"
 #include "tests/TextLogOn.h"
 
 namespace results {

@@ -46,10 +46,13 @@ const char* openingName(Opening o);
 struct RandomRun {
     Opening opening = Opening::None;
     std::string script; // for runShotScript
+    // The start of `script` up to where the first opening has reached its screen (the Wien
+    // section), or to its end.
+    std::string openingScript;
     int keys = 0;
     // Keys that come while the program draws, where the clock stands still: trap handlers run
     // in the middle of a screen.
-    std::vector<shell::CheckPointPress> drawingPresses;
+    std::vector<shot::CheckPointPress> drawingPresses;
 };
 
 // seed % OpeningCount picks the opening; the rest of the seed's dice fill the run up to about

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/Ticks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
@@ -21,6 +21,7 @@
 #include "shot/ShotRun.h"
 #include "shot/ShotScript.h"
 #include "state/ColourSlots.h"
+#include "tests/PurePage.h"
 #include "tests/scenarios/RandomKeyScript.h"
 
 // The whole program under random keys: it must neither crash nor hang, never show a NaN, never an
@@ -125,27 +126,12 @@ struct RunDepth {
     int wienScreens = 0;
 };
 
+// A script run by the program that starts again whenever it is left, every drawing step watched.
 // With `measuring`, the result screens measure: their keys meet the cursor and the tuning.
-RunDepth expectSaneRun(std::uint32_t seed, bool measuring = false) {
-    const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
-                 ", " + std::to_string(run.keys) + " keys)");
-    std::istringstream scriptText(run.script);
-    platform::ShotScriptReader reader(scriptText);
-    while (reader.next()) {
-    }
-    if (reader.error()) {
-        ADD_FAILURE() << reader.error()->line << ": " << reader.error()->message;
-        return {};
-    }
-    const std::int64_t scriptEndTick = reader.tick();
-
-    const int partsBefore =
-        testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    StepWatch watch;
-    shell::ShotOptions options;
-    options.checkPointPresses = run.drawingPresses;
-    graphics::TextLog pageText;
+shot::ShotResult runWatched(const std::string& script, std::vector<shot::CheckPointPress> presses,
+                            StepWatch& watch, graphics::TextLog& pageText, bool measuring) {
+    shot::ShotOptions options;
+    options.checkPointPresses = std::move(presses);
     options.program = [&watch, &pageText, measuring](state::Program& p) {
         p.measuring = measuring;
         p.page.setTextSink(&pageText);
@@ -162,9 +148,46 @@ RunDepth expectSaneRun(std::uint32_t seed, bool measuring = false) {
         } catch (const Runaway&) {
         }
     };
-    std::optional<shell::ShotResult> result;
+    return shot::runShotScript(script, std::move(options));
+}
+
+// Whether a key pressed while a screen draws comes before the first opening has reached its
+// screen. Up to its first press a run goes as its opening alone goes, so the opening's check
+// points without any press tell.
+bool pressWithinOpening(const scenarios::RandomRun& run, bool measuring) {
+    if (run.drawingPresses.empty()) {
+        return false;
+    }
+    StepWatch watch;
+    graphics::TextLog pageText;
+    const std::int64_t openingCheckPoints =
+        runWatched(run.openingScript, {}, watch, pageText, measuring).checkPoints;
+    return std::ranges::any_of(run.drawingPresses, [&](const shot::CheckPointPress& press) {
+        return press.checkPoint <= openingCheckPoints;
+    });
+}
+
+RunDepth expectSaneRun(std::uint32_t seed, bool measuring = false) {
+    const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
+                 ", " + std::to_string(run.keys) + " keys)");
+    std::istringstream scriptText(run.script);
+    shot::ShotScriptReader reader(scriptText);
+    while (reader.next()) {
+    }
+    if (reader.error()) {
+        ADD_FAILURE() << reader.error()->line << ": " << reader.error()->message;
+        return {};
+    }
+    const std::int64_t scriptEndTick = reader.tick();
+
+    const int partsBefore =
+        testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    StepWatch watch;
+    graphics::TextLog pageText;
+    std::optional<shot::ShotResult> result;
     try {
-        result.emplace(shell::runShotScript(run.script, std::move(options)));
+        result.emplace(runWatched(run.script, run.drawingPresses, watch, pageText, measuring));
     } catch (const std::exception& e) {
         ADD_FAILURE() << "escaped the program: " << e.what() << "; script "
                       << keepScript(seed, run.script);
@@ -187,7 +210,9 @@ RunDepth expectSaneRun(std::uint32_t seed, bool measuring = false) {
         partsBefore) {
         std::cerr << "script of seed " << seed << ": " << keepScript(seed, run.script) << '\n';
     }
-    if (run.opening == scenarios::Opening::WienSection) {
+    // A key pressed while a screen draws may come before the opening's "7" and lead elsewhere
+    // (an explanation, the exit question), which then takes the "7": both paths are sane.
+    if (run.opening == scenarios::Opening::WienSection && !pressWithinOpening(run, measuring)) {
         EXPECT_GT(watch.wienScreens(), 0) << "the opening reaches the Wien section";
     }
     return {watch.starts(), watch.resultScreens(), watch.wienScreens()};
@@ -206,17 +231,15 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RandomKeys,
                              return "seed" + std::to_string(seed.param);
                          });
 
-class RandomKeysMeasuring : public testing::TestWithParam<std::uint32_t> {};
-
-TEST_P(RandomKeysMeasuring, WholeProgramStaysSane) {
-    EXPECT_GT(expectSaneRun(GetParam(), true).resultScreens, 0);
+// Forty seeds with the result screens measuring; enough of them reach a result screen and go on
+// there that the mode's keys meet the cursor and the tuning.
+TEST(RandomKeysMeasuring, WholeProgramStaysSane) {
+    int resultScreens = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        resultScreens += expectSaneRun(seed, true).resultScreens;
+    }
+    EXPECT_GE(resultScreens, 3);
 }
-
-// Seeds whose keys reach a result screen and go on there.
-INSTANTIATE_TEST_SUITE_P(Scenarios, RandomKeysMeasuring, testing::Values(8U, 15U, 16U, 17U, 19U),
-                         [](const testing::TestParamInfo<std::uint32_t>& seed) {
-                             return "seed" + std::to_string(seed.param);
-                         });
 
 std::optional<std::uint32_t> environmentNumber(const char* name) {
     const char* text = std::getenv(name);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "tests/TextLogOn.h"
 #include "wien/Oscillator.h"
 
@@ -20,7 +20,7 @@ constexpr int Hidden = 13; // slot 5 shows here if the dot under the diodes sets
 constexpr int Network = 14;
 constexpr int Adjust = 11; // likewise for the dot of the adjusting arrow
 constexpr int Voltages = 1;
-constexpr int Germanium = 6;
+constexpr int DiodeType = 6;
 constexpr int Empty = 0;
 
 class Oscillator : public testing::Test {
@@ -31,7 +31,7 @@ class Oscillator : public testing::Test {
         p.colours[slot::SecondaryText] = Network;
         p.colours[slot::WienCircle] = Adjust;
         p.colours[slot::Formulas] = Voltages;
-        p.colours[slot::ExplainLabels] = Germanium;
+        p.colours[slot::ExplainLabels] = DiodeType;
     }
     void draw(float x, float y) { drawWienOscillator(p, {x, y}); }
     // A pixel at an offset from the origin (419, 6).

@@ -81,7 +81,7 @@ class WienBode : public testing::Test {
     void savePng(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "wien-shots";
         std::filesystem::create_directories(dir);
-        ASSERT_TRUE(shell::writeNewFile(dir / (name + ".png"), png::encodePage(p.page)));
+        ASSERT_TRUE(shot::writeNewFile(dir / (name + ".png"), png::encodePage(p.canvas)));
     }
 
     platform::HeadlessBackend backend;

@@ -1,4 +1,4 @@
-#include "graphics/Page.h"
+#include "graphics/Painter.h"
 
 #include <algorithm>
 #include <bit>
@@ -46,71 +46,39 @@ int low4(int colour) {
 
 } // namespace
 
-Page::Page() {
-    open();
-}
-
-void Page::open() {
-    pixels_.fill(0);
-    changed_ = PageArea::whole();
-    backgroundEga_ = 0;
-    foreground_ = 15;
-    pen_ = PenPosition{};
-    cursorRow_ = 1;
-    cursorColumn_ = 1;
-    if (textSink_ != nullptr) {
-        textSink_->pageCleared();
-    }
-}
-
-std::uint8_t Page::attribute(int x, int y) const {
-    if (x < 0 || y < 0 || x >= PageWidth || y >= PageHeight) {
-        return 0;
-    }
-    return pixels_[static_cast<std::size_t>(y * PageWidth + x)];
-}
-
-void Page::plot(int x, int y, int colour) {
+void Painter::plot(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= PageWidth || y >= PageHeight) {
         return;
     }
-    pixels_[static_cast<std::size_t>(y * PageWidth + x)] = static_cast<std::uint8_t>(low4(colour));
-    changed_.add(x, y);
+    c_.pixels_[static_cast<std::size_t>(y * PageWidth + x)] =
+        static_cast<std::uint8_t>(low4(colour));
+    c_.changed_.add(x, y);
 }
 
-void Page::endStep() {
-    if (stepDepth_ == 0 && checkPointHook_) {
-        checkPointHook_();
+void Painter::setColour(int fg) {
+    c_.foreground_ = low4(fg);
+}
+
+void Painter::setColour(int fg, int bgEga) {
+    c_.foreground_ = low4(fg);
+    if ((bgEga & 63) != c_.backgroundEga_) {
+        c_.backgroundEga_ = bgEga & 63;
+        c_.changed_ = PageArea::whole(); // every pixel of attribute 0 shows the new colour
     }
 }
 
-void Page::setColour(int fg) {
-    foreground_ = low4(fg);
-    endStep();
-}
-
-void Page::setColour(int fg, int bgEga) {
-    foreground_ = low4(fg);
-    if ((bgEga & 63) != backgroundEga_) {
-        backgroundEga_ = bgEga & 63;
-        changed_ = PageArea::whole(); // every pixel of attribute 0 shows the new colour
+void Painter::clearScreen() {
+    c_.pixels_.fill(0);
+    c_.changed_ = PageArea::whole();
+    c_.pen_ = PenPosition{};
+    c_.cursorRow_ = 1;
+    c_.cursorColumn_ = 1;
+    if (c_.textSink_ != nullptr) {
+        c_.textSink_->pageCleared();
     }
-    endStep();
 }
 
-void Page::clearScreen() {
-    pixels_.fill(0);
-    changed_ = PageArea::whole();
-    pen_ = PenPosition{};
-    cursorRow_ = 1;
-    cursorColumn_ = 1;
-    if (textSink_ != nullptr) {
-        textSink_->pageCleared();
-    }
-    endStep();
-}
-
-void Page::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+void Painter::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
     // The pattern starts at the end with the smaller x; a vertical line starts at its second end.
     if (x1 >= x2) {
         std::swap(x1, x2);
@@ -128,13 +96,13 @@ void Page::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t st
     if (box.empty()) {
         return;
     }
-    changed_.add(box.left, box.top);
-    changed_.add(box.right, box.bottom);
+    c_.changed_.add(box.left, box.top);
+    c_.changed_.add(box.right, box.bottom);
     const auto attribute = static_cast<std::uint8_t>(low4(colour));
     std::uint16_t mask = style;
     const auto put = [&](int x, int y) {
         if ((mask & 0x8000U) != 0 && x >= 0 && y >= 0 && x < PageWidth && y < PageHeight) {
-            pixels_[static_cast<std::size_t>(y * PageWidth + x)] = attribute;
+            c_.pixels_[static_cast<std::size_t>(y * PageWidth + x)] = attribute;
         }
         mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
     };
@@ -163,30 +131,28 @@ void Page::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t st
     }
 }
 
-void Page::line(double x1, double y1, double x2, double y2, std::optional<int> colour,
-                std::uint16_t style) {
+void Painter::line(double x1, double y1, double x2, double y2, std::optional<int> colour,
+                   std::uint16_t style) {
     if (const auto e = corners(x1, y1, x2, y2)) {
-        plotLine(e->x1, e->y1, e->x2, e->y2, colour.value_or(foreground_), style);
-        pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
+        plotLine(e->x1, e->y1, e->x2, e->y2, colour.value_or(c_.foreground_), style);
+        c_.pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
-    endStep();
 }
 
-void Page::box(double x1, double y1, double x2, double y2, std::optional<int> colour) {
+void Painter::box(double x1, double y1, double x2, double y2, std::optional<int> colour) {
     if (const auto e = corners(x1, y1, x2, y2)) {
-        const int c = colour.value_or(foreground_);
+        const int c = colour.value_or(c_.foreground_);
         plotLine(e->x1, e->y1, e->x2, e->y1, c);
         plotLine(e->x2, e->y1, e->x2, e->y2, c);
         plotLine(e->x2, e->y2, e->x1, e->y2, c);
         plotLine(e->x1, e->y2, e->x1, e->y1, c);
-        pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
+        c_.pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
-    endStep();
 }
 
-void Page::filledBox(double x1, double y1, double x2, double y2, std::optional<int> colour) {
+void Painter::filledBox(double x1, double y1, double x2, double y2, std::optional<int> colour) {
     if (const auto e = corners(x1, y1, x2, y2)) {
-        const int c = colour.value_or(foreground_);
+        const int c = colour.value_or(c_.foreground_);
         const int left = std::max(std::min(e->x1, e->x2), 0);
         const int right = std::min(std::max(e->x1, e->x2), PageWidth - 1);
         const int top = std::max(std::min(e->y1, e->y2), 0);
@@ -195,14 +161,13 @@ void Page::filledBox(double x1, double y1, double x2, double y2, std::optional<i
         if (left <= right && top <= bottom) {
             const auto value = static_cast<std::uint8_t>(low4(c));
             for (int y = top; y <= bottom; ++y) {
-                std::fill_n(pixels_.begin() + y * PageWidth + left, right - left + 1, value);
+                std::fill_n(c_.pixels_.begin() + y * PageWidth + left, right - left + 1, value);
             }
-            changed_.add(left, top);
-            changed_.add(right, bottom);
+            c_.changed_.add(left, top);
+            c_.changed_.add(right, bottom);
         }
-        pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
+        c_.pen_ = PenPosition{penValue(e->x2), penValue(e->y2)};
     }
-    endStep();
 }
 
 namespace {
@@ -238,15 +203,16 @@ std::vector<std::pair<int, int>> circlePoints(int r) {
 
 } // namespace
 
-void Page::circle(double x, double y, double r, std::optional<int> colour) {
+void Painter::circle(double x, double y, double r, std::optional<int> colour) {
     arc(x, y, r, colour, 0.0, 2.0 * std::numbers::pi);
 }
 
-void Page::arc(double x, double y, double r, std::optional<int> colour, double start, double end) {
+void Painter::arc(double x, double y, double r, std::optional<int> colour, double start,
+                  double end) {
     const auto cx = coordinate(x), cy = coordinate(y);
     const auto radius = roundHalfEven(r, 2000.0);
     if (cx && cy && radius && *radius >= 0 && std::isfinite(start) && std::isfinite(end)) {
-        const int c = colour.value_or(foreground_);
+        const int c = colour.value_or(c_.foreground_);
         constexpr double fullTurn = 2.0 * std::numbers::pi;
         const bool whole = std::fabs(end - start) >= fullTurn - 1e-9;
         const double from = std::fmod(std::fabs(start), fullTurn);
@@ -268,34 +234,30 @@ void Page::arc(double x, double y, double r, std::optional<int> colour, double s
                 plot(*cx + px, *cy + py, c);
             }
         }
-        pen_ = PenPosition{penValue(*cx), penValue(*cy)};
+        c_.pen_ = PenPosition{penValue(*cx), penValue(*cy)};
     }
-    endStep();
 }
 
-void Page::setPixel(double x, double y, std::optional<int> colour) {
+void Painter::setPixel(double x, double y, std::optional<int> colour) {
     const auto px = coordinate(x), py = coordinate(y);
     if (px && py) {
-        plot(*px, *py, colour.value_or(foreground_));
-        pen_ = PenPosition{penValue(*px), penValue(*py)};
+        plot(*px, *py, colour.value_or(c_.foreground_));
+        c_.pen_ = PenPosition{penValue(*px), penValue(*py)};
     }
-    endStep();
 }
 
-void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
+void Painter::floodFill(double x, double y, int fill, std::optional<int> border) {
     const auto sx = coordinate(x), sy = coordinate(y);
     if (!sx || !sy) {
-        endStep();
         return;
     }
-    pen_ = PenPosition{penValue(*sx), penValue(*sy)};
+    c_.pen_ = PenPosition{penValue(*sx), penValue(*sy)};
     const int fillColour = low4(fill);
     const int borderColour = low4(border.value_or(fill));
     const auto inPage = [](int px, int py) {
         return px >= 0 && py >= 0 && px < PageWidth && py < PageHeight;
     };
-    if (!inPage(*sx, *sy) || attribute(*sx, *sy) == borderColour) {
-        endStep();
+    if (!inPage(*sx, *sy) || c_.attribute(*sx, *sy) == borderColour) {
         return;
     }
     // Traversal apart from painting: a visited map keeps pixels that already have the fill colour
@@ -303,7 +265,7 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
     std::vector<bool> visited(static_cast<std::size_t>(PageWidth * PageHeight), false);
     const auto index = [](int px, int py) { return static_cast<std::size_t>(py * PageWidth + px); };
     const auto open = [&](int px, int py) {
-        return inPage(px, py) && !visited[index(px, py)] && attribute(px, py) != borderColour;
+        return inPage(px, py) && !visited[index(px, py)] && c_.attribute(px, py) != borderColour;
     };
     std::deque<std::pair<int, int>> spans{{*sx, *sy}};
     // The painting pass looks only at the rows and columns the traversal reached.
@@ -344,29 +306,28 @@ void Page::floodFill(double x, double y, int fill, std::optional<int> border) {
     for (int py = minY; py <= maxY; ++py) {
         for (int px = minX; px <= maxX; ++px) {
             if (visited[index(px, py)]) {
-                pixels_[index(px, py)] = static_cast<std::uint8_t>(fillColour);
+                c_.pixels_[index(px, py)] = static_cast<std::uint8_t>(fillColour);
             }
         }
     }
-    changed_.add(minX, minY);
-    changed_.add(maxX, maxY);
-    endStep();
+    c_.changed_.add(minX, minY);
+    c_.changed_.add(maxX, maxY);
 }
 
 // --- Character grid ---
 
-void Page::locate(int row, int column) {
-    cursorRow_ = std::clamp(row, 1, GridRows);
-    cursorColumn_ = std::clamp(column, 1, GridColumns);
+void Painter::locate(int row, int column) {
+    c_.cursorRow_ = std::clamp(row, 1, GridRows);
+    c_.cursorColumn_ = std::clamp(column, 1, GridColumns);
 }
 
-void Page::newLine() {
-    cursorColumn_ = 1;
+void Painter::newLine() {
+    c_.cursorColumn_ = 1;
     // The page never scrolls: a line end on the last row stays there.
-    cursorRow_ = std::min(cursorRow_ + 1, GridRows);
+    c_.cursorRow_ = std::min(c_.cursorRow_ + 1, GridRows);
 }
 
-void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, int colour) {
+void Painter::drawGlyphCell(int row, int column, unsigned char code, bool opaque, int colour) {
     const BitmapFont& font = gridFont();
     const int x0 = 8 * (column - 1);
     const int y0 = 16 * (row - 1);
@@ -378,7 +339,7 @@ void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, i
     const auto ink = static_cast<std::uint8_t>(low4(colour));
     const auto& glyph = font.rows[code];
     for (int gy = 0; gy < 16; ++gy) {
-        std::uint8_t* out = pixels_.data() + (y0 + gy) * PageWidth + x0;
+        std::uint8_t* out = c_.pixels_.data() + (y0 + gy) * PageWidth + x0;
         const unsigned bits = glyph[static_cast<std::size_t>(gy)];
         for (int gx = 0; gx < 8; ++gx) {
             if (((bits >> static_cast<unsigned>(15 - gx)) & 1U) != 0U) {
@@ -388,24 +349,24 @@ void Page::drawGlyphCell(int row, int column, unsigned char code, bool opaque, i
             }
         }
     }
-    changed_.add(x0, y0);
-    changed_.add(x0 + 7, y0 + 15);
+    c_.changed_.add(x0, y0);
+    c_.changed_.add(x0 + 7, y0 + 15);
 }
 
-void Page::putCp437(unsigned char code) {
+void Painter::putCp437(unsigned char code) {
     // Text that runs past column 80 ends there: wrapping would write over the next row's layout
     // (an overflowing value in a dialog's last columns, say).
-    if (cursorColumn_ <= GridColumns) {
-        drawGlyphCell(cursorRow_, cursorColumn_, code, true, foreground_);
-        ++cursorColumn_;
+    if (c_.cursorColumn_ <= GridColumns) {
+        drawGlyphCell(c_.cursorRow_, c_.cursorColumn_, code, true, c_.foreground_);
+        ++c_.cursorColumn_;
     }
 }
 
-void Page::print(std::string_view utf8, LineEnd end) {
+void Painter::print(std::string_view utf8, LineEnd end) {
     const std::string codes = cp437OrThrow(utf8);
-    if (textSink_ != nullptr) {
-        textSink_->record(TextRecord{TextRecord::Kind::Print, cursorRow_, cursorColumn_,
-                                     foreground_, 0, 0, cp437ToUtf8(codes)});
+    if (c_.textSink_ != nullptr) {
+        c_.textSink_->record(TextRecord{TextRecord::Kind::Print, c_.cursorRow_, c_.cursorColumn_,
+                                        c_.foreground_, 0, 0, cp437ToUtf8(codes)});
     }
     for (char ch : codes) {
         putCp437(static_cast<unsigned char>(ch));
@@ -413,27 +374,22 @@ void Page::print(std::string_view utf8, LineEnd end) {
     if (end == LineEnd::Yes) {
         newLine();
     }
-    endStep();
 }
 
-void Page::printAt(int row, int column, std::string_view utf8, LineEnd end) {
+void Painter::printAt(int row, int column, std::string_view utf8, LineEnd end) {
     locate(row, column);
     print(utf8, end);
 }
 
-void Page::printNumberAt(int row, int column, float value, LineEnd end) {
+void Painter::printNumberAt(int row, int column, float value, LineEnd end) {
     printAt(row, column, numericPrintText(value), end);
 }
 
-void Page::printUsing(std::string_view format, double value, LineEnd end) {
-    print(formatUsing(format, value), end);
-}
-
-void Page::drawCellText(int row, int column, int colour, std::string_view utf8) {
+void Painter::drawCellText(int row, int column, int colour, std::string_view utf8) {
     const std::string codes = cp437OrThrow(utf8);
-    if (textSink_ != nullptr) {
-        textSink_->record(TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0,
-                                     cp437ToUtf8(codes)});
+    if (c_.textSink_ != nullptr) {
+        c_.textSink_->record(TextRecord{TextRecord::Kind::Cell, row, column, low4(colour), 0, 0,
+                                        cp437ToUtf8(codes)});
     }
     // Cells left of the grid are skipped one by one; past its right edge nothing more shows.
     int c = column;
@@ -446,17 +402,16 @@ void Page::drawCellText(int row, int column, int colour, std::string_view utf8) 
         }
         ++c;
     }
-    endStep();
 }
 
-void Page::drawText(double y, double x, int colour, int font, int mode, std::string_view utf8) {
+void Painter::drawText(double y, double x, int colour, int font, int mode, std::string_view utf8) {
     const std::string codes = cp437OrThrow(utf8);
     const BitmapFont* f = pixelFont(font);
     const auto px = coordinate(x), py = coordinate(y);
     if (f != nullptr && px && py) {
-        if (textSink_ != nullptr) {
-            textSink_->record(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font, mode,
-                                         cp437ToUtf8(codes)});
+        if (c_.textSink_ != nullptr) {
+            c_.textSink_->record(TextRecord{TextRecord::Kind::Text, *py, *px, low4(colour), font,
+                                            mode, cp437ToUtf8(codes)});
         }
         // The pen saturates far off the page: a huge `mode` sends the rest of the text nowhere
         // rather than overflowing.
@@ -478,7 +433,6 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
             penX = std::clamp(penX + f->widths[code] + mode, -PenLimit, PenLimit);
         }
     }
-    endStep();
 }
 
 } // namespace graphics
