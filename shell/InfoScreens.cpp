@@ -104,6 +104,8 @@ void showInfoScreen(state::Program& p, const InfoScreen& screen) {
         p.page.drawText(line.y, line.x, p.colour(line.colourSlot), screen.font, screen.mode,
                         std::string(line.text) + std::string(line.suffix));
     }
+    // Over an explanation the bar holds its "zurück mit RETURN": not under this prompt.
+    p.page.filledBox(1, 464, 200, 478, p.colour(state::slot::BottomBar));
     p.page.drawText(466, 5, p.colour(state::slot::SecondaryText), 31, 0,
                     "-> Weiter mit beliebiger Taste !");
     // Each poll is a check point, so another trapped key can open its screen over this one.

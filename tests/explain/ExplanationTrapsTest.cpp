@@ -38,6 +38,7 @@ struct NestingCase {
     const char* first;
     const char* second;
     const char* secondShows; // a line of the second screen's text log
+    const char* firstShows;  // one of the first screen's, drawn again when the second ends
 };
 
 class NestedScreens : public testing::TestWithParam<NestingCase> {};
@@ -52,8 +53,18 @@ TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWa
     EXPECT_GE(secondAt, 0);
 
     const shell::Shot& between = shotNamed(run, "between");
-    EXPECT_TRUE(panelBlank(between));
-    EXPECT_LT(lastLineStarting(between, "print 5 33 "), findLine(between, c.secondShows))
+    if (c.firstShows != nullptr) {
+        // An explanation that waits under another screen draws itself again when it comes back.
+        EXPECT_FALSE(panelBlank(between));
+        const int badge = lastLineStarting(between, "print 23 2 ");
+        ASSERT_GE(badge, 0);
+        EXPECT_EQ(logLines(between)[static_cast<std::size_t>(badge)], c.firstShows);
+        EXPECT_TRUE(hasLine(between, R"(text 466 10 6 31 1 "zurück mit RETURN")"));
+    } else {
+        EXPECT_TRUE(panelBlank(between));
+    }
+    EXPECT_LT(lastLineStarting(between, "print 5 33 "),
+              findLine(between, c.firstShows != nullptr ? c.firstShows : c.secondShows))
         << "the first screen still waits: the menu's prompt has not come back";
 
     const shell::Shot& after = shotNamed(run, "after");
@@ -68,11 +79,13 @@ TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWa
 INSTANTIATE_TEST_SUITE_P(
     Explain, NestedScreens,
     testing::Values(
-        NestingCase{"ExplanationOverExplanation", "F1", "F3", R"(print 23 2 9 "3")"},
+        NestingCase{"ExplanationOverExplanation", "F1", "F3", R"(print 23 2 9 "3")",
+                    R"(print 23 2 9 "1")"},
         NestingCase{
             "InformationOverExplanation", "F5", "F11",
-            R"(text 441 5 8 35 1 "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt.")"},
-        NestingCase{"ExplanationOverInformation", "F12", "F6", R"(print 23 2 9 "6")"}),
+            R"(text 441 5 8 35 1 "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt.")",
+            R"(print 23 2 9 "5")"},
+        NestingCase{"ExplanationOverInformation", "F12", "F6", R"(print 23 2 9 "6")", nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Explanation, ItsOwnKeyWhileShownOpensItOnceMoreAfterItReturns) {

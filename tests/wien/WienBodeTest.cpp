@@ -99,7 +99,7 @@ TEST_F(WienBode, DefaultsMarkFoWithItsTextAndU2) {
     EXPECT_TRUE(drewText(293, 335, slot::SecondaryText, 35, 0, "fo= 1.59kHz"));
     EXPECT_TRUE(drewText(180, 552, slot::Formulas, 35, 0, "= 8.0Vss"));
     EXPECT_FALSE(std::ranges::any_of(
-        texts.records(), [](const TextRecord& r) { return r.text == "U1 kleiner wählen !"; }));
+        texts.records(), [](const TextRecord& r) { return r.text == "Uges kleiner wählen !"; }));
     // The value fields, written after the curves.
     EXPECT_TRUE(drewText(223, 518, slot::MainText, 32, 1, "10kΩ"));
     EXPECT_TRUE(drewText(233, 518, slot::MainText, 32, 1, "10nF"));
@@ -186,7 +186,7 @@ TEST_F(WienBode, WarningFrom36Point1AndLimitFrom39Point1Vss) {
         if (firstWarned.empty() && U2 > 12) {
             firstWarned = formatVoltage(p.wien.Uges);
             EXPECT_FALSE(redrawPass());
-            EXPECT_TRUE(drewText(293, 17, slot::SecondaryText, 31, 0, "U1 kleiner wählen !"));
+            EXPECT_TRUE(drewText(293, 17, slot::SecondaryText, 31, 0, "Uges kleiner wählen !"));
             savePng("warning");
         }
         if (U2 > 13) {
@@ -253,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MarkCase{"defaults", 1591, true, 335, "fo= 1.59kHz"},
                     MarkCase{"below_a_kilohertz", 723, true, 283, "fo=723Hz"},
                     MarkCase{"axis_start_text_moved_right", 10, true, 17, "fo= 10Hz"},
-                    MarkCase{"axis_end_text_moved_left", 100000, true, -1, "fo=%100.00kHz"},
+                    MarkCase{"axis_end_text_moved_left", 100000, true, -1, "fo=100.0kHz"},
                     MarkCase{"below_the_axis", 7, false, 17, "fo=  7Hz"},
                     MarkCase{"rounded_down_to_zero", 0, false, 17, "fo=  0Hz"},
-                    MarkCase{"above_the_axis", 159154, false, -1, "fo=%159.15kHz"}),
+                    MarkCase{"above_the_axis", 159154, false, -1, "fo=159.2kHz"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // What the stepping keys reach, and typed values whose fo leaves the axis: every pass draws
@@ -267,7 +267,7 @@ TEST_F(WienBode, ExtremeValuesDrawWithoutFault) {
         WienValues v;
         const char* foText;
     } cases[] = {
-        {"smallest_by_stepping", {1, 1E-10F, 1, 1E-10F, 24}, "fo=%1591549.00kHz"},
+        {"smallest_by_stepping", {1, 1E-10F, 1, 1E-10F, 24}, "fo= 1.59GHz"},
         {"ten_megohm", {1E7F, 1E-10F, 1E7F, 1E-10F, 24}, "fo=159Hz"},
         {"no_voltage", {10000, 1E-8F, 10000, 1E-8F, 0}, "fo= 1.59kHz"},
         {"fo_below_one_hertz", {1E6F, 1E-5F, 1E6F, 1E-5F, 24}, "fo=  0Hz"},
