@@ -220,6 +220,29 @@ TEST_F(WienBode, RedrawPassLeavesNothingOfThePreviousValues) {
     }
 }
 
+// A value text wider than its field ("%150.0Vss", values set past what the entry takes) is
+// taken away whole by the next pass: no "ss" stays after the shorter " 24.0Vss".
+TEST_F(WienBode, AValueTextWiderThanItsFieldLeavesNothingBehind) {
+    firstDrawing();
+    p.wien.Uges = 150;
+    p.wien.R1 = 1E6F; // U2 at fo small enough for the section to go on
+    redrawPass();
+    int wide = 0;
+    for (int y = 120; y <= 132; ++y) {
+        for (int x = 506; x <= 530; ++x) {
+            wide += at(x, y) == amplitude() ? 1 : 0;
+        }
+    }
+    ASSERT_GT(wide, 0) << "the text reached past the field";
+    setWienDefaults(p);
+    redrawPass();
+    for (int y = 120; y <= 132; ++y) {
+        for (int x = 506; x <= 530; ++x) {
+            EXPECT_NE(at(x, y), amplitude()) << "x " << x << " y " << y;
+        }
+    }
+}
+
 struct MarkCase {
     const char* name;
     float fo;
