@@ -36,8 +36,10 @@ constexpr float LimitVss = 13;
 WienResonanceMark wienResonanceMark(float fo) {
     WienResonanceMark mark;
     mark.text = "fo=" + formatFrequency(fo);
+    // At the right end a blank stays before the phase scale's "phiU2".
     const int rightmost = std::max(
-        ClearedLeft, ClearedRight + 1 - graphics::textAdvance(TextFont, TextMode, mark.text));
+        ClearedLeft, ClearedRight + 1 - graphics::textAdvance(TextFont, TextMode, mark.text) -
+                         graphics::textAdvance(TextFont, TextMode, " "));
     if (fo >= LowestAxisHz && fo <= HighestAxisHz) {
         const float x = wienFrequencyToX(fo);
         mark.lineX = x;
@@ -52,7 +54,7 @@ WienResonanceMark wienResonanceMark(float fo) {
     const int warningWidth = graphics::textAdvance(WarningFont, TextMode, Warning);
     const int gap = graphics::textAdvance(WarningFont, TextMode, " ");
     if (ClearedLeft + warningWidth + gap > mark.textX) {
-        mark.warningX = ClearedRight + 1 - warningWidth;
+        mark.warningX = ClearedRight + 1 - warningWidth - gap; // a blank before "phiU2"
     }
     return mark;
 }

@@ -10,6 +10,7 @@
 
 #include "graphics/Fonts.h"
 #include "graphics/SafeRound.h"
+#include "graphics/TextAdvance.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "png/PngEncoder.h"
 #include "shell/ColourSchemes.h"
@@ -247,7 +248,7 @@ struct MarkCase {
     const char* name;
     float fo;
     bool line;
-    int textX; // -1: at the right edge of the cleared area
+    int textX; // -1: at the right edge of the cleared area, a blank before "phiU2"
     const char* text;
 };
 
@@ -265,7 +266,7 @@ TEST_P(WienFoMark, TextStaysInTheClearedAreaAndTheLineOnTheAxis) {
     if (c.textX >= 0) {
         EXPECT_EQ(m.textX, c.textX);
     } else {
-        EXPECT_EQ(m.textX + width - 1, 612);
+        EXPECT_EQ(m.textX + width - 1, 612 - 3) << "a blank before phiU2";
     }
     EXPECT_GE(m.textX, 17);
     EXPECT_LE(m.textX + width - 1, 612);
@@ -281,6 +282,23 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"rounded_down_to_zero", 0, false, 17, "fo=  0Hz"},
                     MarkCase{"above_the_axis", 159154, false, -1, "fo=159.2kHz"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The warning stands at the plot area's left end unless the fo text is there; then it ends a
+// blank before the phase scale's "phiU2" at the right.
+TEST(WienWarningPlace, ClearOfTheFoText) {
+    const struct {
+        float fo;
+        int warningX;
+    } cases[] = {{1591, 17}, {723, 17}, {300, 17}, {72, 485}, {10, 485}, {0, 485}, {159154, 17}};
+    const int warningWidth = 124; // "Uges kleiner wählen !", font 31
+    for (const auto& c : cases) {
+        const WienResonanceMark m = wienResonanceMark(c.fo);
+        EXPECT_EQ(m.warningX, c.warningX) << c.fo;
+        const bool apart = m.warningX + warningWidth <= m.textX ||
+                           m.textX + graphics::textAdvance(35, 0, m.text) <= m.warningX;
+        EXPECT_TRUE(apart) << c.fo;
+    }
+}
 
 // What the stepping keys reach, and typed values whose fo leaves the axis: every pass draws
 // finite texts inside the page and never reaches the limit by accident.

@@ -154,7 +154,7 @@ TEST(WienWarning, StandsBesideALowFoText) {
     const std::string fo = lastTextAt(warned, 293, 133);
     EXPECT_EQ(fo, "\"fo= 72Hz\"");
     EXPECT_EQ(lastTextAt(calm, 293, 133), fo);
-    EXPECT_EQ(lastTextAt(warned, 293, 489), "\"Uges kleiner wählen !\"");
+    EXPECT_EQ(lastTextAt(warned, 293, 485), "\"Uges kleiner wählen !\"");
     // The fo text's pixels are those of the pass without the warning (the curve's peak lies
     // below these rows).
     EXPECT_EQ(differing(calm, warned, 17, 293, 200, 302), 0);
