@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
-NestedScreenWatch::NestedScreenWatch(state::Program& p) : found_(p.machine) {
+NestedScreenWatch::NestedScreenWatch(state::Program& p, std::function<void()> drawAgain)
+    : drawAgain_(std::move(drawAgain)), found_(p.machine) {
     const platform::KeyTraps::Table table = p.machine.keyTrapTable();
     for (const platform::TrapKey key : PanelScreenKeys) {
         std::function<void()> screen = table.handlers[static_cast<std::size_t>(key)];
@@ -13,6 +15,9 @@ NestedScreenWatch::NestedScreenWatch(state::Program& p) : found_(p.machine) {
             p.machine.setKeyHandler(key, [this, screen] {
                 screen();
                 ran_ = true;
+                if (drawAgain_) {
+                    drawAgain_();
+                }
             });
         }
     }

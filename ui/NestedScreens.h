@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/Keys.h"
 #include "platform/Machine.h"
@@ -15,11 +16,12 @@ inline constexpr std::array<platform::TrapKey, 8> PanelScreenKeys = {
     platform::TrapKey::F5, platform::TrapKey::F6, platform::TrapKey::F11, platform::TrapKey::F12};
 
 // For its lifetime, notes whether a panel screen was opened (and has ended) over the screen that
-// holds it, so that screen can draw itself again instead of waiting on a blank panel. The
-// handlers it found come back when it ends.
+// holds it, so that screen can draw itself again instead of waiting on a blank panel; with
+// `drawAgain`, that is done at once when the other screen ends. The handlers it found come back
+// when it ends.
 class NestedScreenWatch {
   public:
-    explicit NestedScreenWatch(state::Program& p);
+    explicit NestedScreenWatch(state::Program& p, std::function<void()> drawAgain = {});
     NestedScreenWatch(const NestedScreenWatch&) = delete;
     NestedScreenWatch& operator=(const NestedScreenWatch&) = delete;
 
@@ -27,6 +29,7 @@ class NestedScreenWatch {
 
   private:
     bool ran_ = false;
+    std::function<void()> drawAgain_;
     platform::KeyTrapScope found_;
 };
 
