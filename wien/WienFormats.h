@@ -17,7 +17,7 @@ std::string formatVoltage(float u);
 // fo after "fo=": "723Hz", " 1.59kHz", "159.2kHz" beyond the axis, and so on in MHz and GHz.
 std::string formatFrequency(float fo);
 
-// Whether a value's text fits its field and shows more than zero: from 0.05 ohm (" 0.1Ω") up
+// Whether a value's text fits its field and shows more than zero: from 0.05 ohm ("0.1Ω") up
 // to 999 Mohm, from 0.05 nF (" 0.1nF") up to 999 µF, Uges from 0 up to 99.9 Vss. The typed entry
 // refuses, and the stepping keys never make, a value outside.
 bool resistanceShown(float r);
