@@ -123,8 +123,8 @@ bool enterDampingResistor(state::Program& p, state::FilterCase& v, float rvIdeal
         clearExplanation(p); // the two lines go where it stands
         refuseLargeResistor(p);
     }
-    v.rScale = divisorOf(t.rExp);
-    p.page.printAt(12, 8, formatUsing(RvField, v.R / v.rScale));
+    const float rScale = divisorOf(t.rExp);
+    p.page.printAt(12, 8, formatUsing(RvField, v.R / rScale));
     p.page.printAt(12, 16, t.rPrefix);
     return true;
 }

@@ -261,19 +261,6 @@ void showComputed(state::Program& p, state::FilterCase& c, state::Quantity q, in
         refuseTooLarge(p, q);
     }
     const float shown = f.value / chosen->divisor;
-    switch (q) {
-    case state::Quantity::C:
-        c.cScale = chosen->divisor;
-        break;
-    case state::Quantity::R:
-        c.rScale = chosen->divisor;
-        break;
-    case state::Quantity::L:
-        c.lScale = chosen->divisor;
-        break;
-    case state::Quantity::fg:
-        break;
-    }
     f.number = graphics::numberText(shown);
     f.prefix = chosen->prefix;
     p.page.printAt(row, column, graphics::formatUsing(format, shown));

@@ -419,7 +419,7 @@ void Painter::drawText(double y, double x, int colour, int font, int mode, std::
         std::int64_t penX = *px;
         for (char ch : codes) {
             const auto code = static_cast<unsigned char>(ch);
-            if (code > f->lastCode) {
+            if (!f->has(code)) {
                 continue;
             }
             for (int gy = 0; gy < f->height; ++gy) {

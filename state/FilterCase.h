@@ -34,7 +34,6 @@ struct FilterCase {
     float R = 0, C = 0, L = 0; // ohm, farad, henry (for LC, R is the damping resistor)
     float fg = 0, fres = 0;    // hertz; fres for LC only
     float U1 = 0;              // volt
-    float rScale = 0, cScale = 0, lScale = 0;     // display divisors of computed values
     CutoffPlace fgPlace = CutoffPlace::InDiagram; // found by the LC scans, read for LC only
     ValueTexts texts;
 };

@@ -18,7 +18,7 @@
 #include "circuits/FilterResponse.h"
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
-#include "graphics/TextWidth.h"
+#include "graphics/TextAdvance.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "png/PngEncoder.h"
 #include "results/Schematic.h"
@@ -176,7 +176,7 @@ void drawMaster(state::Program& p, const Layout& l, int master) {
     if (l.titleText) {
         constexpr std::string_view Name = "bodelab";
         page.drawText(card.y1 + (l.titleHeight - 16) / 2 + 1,
-                      (master - graphics::textWidth(34, 2, Name)) / 2, TitleText, 34, 2, Name);
+                      (master - graphics::textAdvance(34, 2, Name)) / 2, TitleText, 34, 2, Name);
     }
 
     drawBodeDiagram(page, l);

@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "", "628.319  "}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ComputedDisplay, KeepsTheDivisorForTheResultScreen) {
+// The result screen's summary shows a computed value in the texts its prefix was chosen for.
+TEST(ComputedDisplay, LeavesTheTextsOfThePrefixItChose) {
     Bare b;
     b.p.lastCase.C = 159.155E-9F;
     showComputed(b.p, b.p.lastCase, state::Quantity::C, 14);
@@ -124,9 +125,10 @@ TEST(ComputedDisplay, KeepsTheDivisorForTheResultScreen) {
     showComputed(b.p, b.p.lastCase, state::Quantity::R, 13);
     b.p.lastCase.L = 0.0159F;
     showComputed(b.p, b.p.lastCase, state::Quantity::L, 14);
-    EXPECT_EQ(b.p.lastCase.cScale, 0.000000001F);
-    EXPECT_EQ(b.p.lastCase.rScale, 1000.0F);
-    EXPECT_EQ(b.p.lastCase.lScale, 0.001F);
+    const state::ValueTexts& t = b.p.lastCase.texts;
+    EXPECT_EQ(t.cText + " " + t.cPrefix, " 159.155 n");
+    EXPECT_EQ(t.rText + " " + t.rPrefix, " 1.591549 k");
+    EXPECT_EQ(t.lText + " " + t.lPrefix, " 15.9 m");
 }
 
 // The step the LC dialog writes its L with.
