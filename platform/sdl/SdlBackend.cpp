@@ -109,13 +109,13 @@ struct SdlBackend::Impl {
     ~Impl() {
         audio.reset();
         frame.reset();
+        // SDL would wait for ever to see a window that is gone unmapped: what is left of it goes
+        // with the program.
+        if (gone) {
+            return;
+        }
         if (window != nullptr) {
             SDL_DestroyWindow(window);
-        }
-        // A window destroyed from outside makes that fail: the error must come while it is
-        // still ignored, not when SDL closes the display.
-        if (x11) {
-            x11->sync();
         }
         x11.reset();
         SDL_Quit();
@@ -125,10 +125,9 @@ struct SdlBackend::Impl {
     // size, or a tool that resizes it) goes back to the largest size: its surface would take
     // gigabytes. True when it did; then nothing may draw until the window has its new size, since
     // asking for its surface now would make one of the huge size.
+    // (Full screen is no exception: without a window manager the window is full screen only by
+    // its size, which a tool can change as well.)
     bool keepWindowSize() {
-        if (fullScreen) {
-            return false;
-        }
         const SDL_Rect largest = largestWindow(window);
         int w = 0;
         int h = 0;
@@ -149,10 +148,7 @@ struct SdlBackend::Impl {
             quit = true;
             break;
         case SDL_SYSWMEVENT:
-            if (x11 && x11->isDestroyedBy(e)) {
-                quit = true;
-                gone = true;
-            }
+            noteWindowSystemEvent(e);
             break;
         case SDL_WINDOWEVENT:
             if (gone) {
@@ -161,8 +157,13 @@ struct SdlBackend::Impl {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 resizedSinceToggle = true;
                 if (!keepWindowSize()) {
-                    if (!fullScreen) {
-                        SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+                    // Only a size the next start may open with (one below the page's is what a
+                    // tool made without a window manager).
+                    int w = 0;
+                    int h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    if (!fullScreen && w >= PageW && h >= PageH) {
+                        windowed = WindowSize{w, h};
                     }
                     frame->refit();
                 }
@@ -179,8 +180,7 @@ struct SdlBackend::Impl {
             // An Enter pressed with Alt is the window's until it is let go, repeats and all, even
             // when Alt goes first or the window system loses track of Alt while the window
             // changes.
-            if (isEnter(e.key.keysym.sym) &&
-                ((e.key.keysym.mod & KMOD_ALT) != 0 || enterIsWindows)) {
+            if (isEnter(e.key.keysym.sym) && (enterCameWithAlt(e.key) || enterIsWindows)) {
                 if (!enterIsWindows && e.key.repeat == 0) {
                     toggleFullScreen();
                 }
@@ -204,6 +204,40 @@ struct SdlBackend::Impl {
         default:
             break;
         }
+    }
+
+    // The window system's own events, looked at as they are taken from SDL's queue (what they
+    // point to lasts only until the next is taken). The window destroyed by another program ends
+    // the program as a close does; true then.
+    bool noteWindowSystemEvent(const SDL_Event& e) {
+        if (!x11) {
+            return false;
+        }
+        if (const auto alt = x11->enterPressWithAlt(e)) {
+            enterPresses.push_back(*alt);
+        }
+        if (x11->isDestroyedBy(e)) {
+            quit = true;
+            gone = true;
+        }
+        return gone;
+    }
+
+    // Whether an Enter press SDL reports came with Alt as far as the window system knows. SDL
+    // also reports keys it finds held when the window gets the keyboard back (after a change of
+    // full screen, say) with the modifiers as they are by then: such a press was never made in
+    // the window, and may well have been an Alt+Enter whose Alt was let go first.
+    bool enterCameWithAlt(const SDL_KeyboardEvent& key) {
+        const bool sdlAlt = (key.keysym.mod & KMOD_ALT) != 0;
+        if (!x11 || !x11->isX11()) {
+            return sdlAlt;
+        }
+        if (enterPresses.empty()) {
+            return true;
+        }
+        const bool alt = enterPresses.front();
+        enterPresses.pop_front();
+        return sdlAlt || alt;
     }
 
     // Whether the last change to or from full screen is done: the window manager shows it, or
@@ -323,7 +357,15 @@ struct SdlBackend::Impl {
             const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, millis) == 1) {
-                held.push_back(e);
+                // The window system's own events are looked at now: what they point to lasts
+                // only until SDL is asked for the next event.
+                if (e.type == SDL_SYSWMEVENT) {
+                    if (!noteWindowSystemEvent(e)) {
+                        continue;
+                    }
+                } else {
+                    held.push_back(e);
+                }
                 if (wakeOnEvent) {
                     return true;
                 }
@@ -351,7 +393,8 @@ struct SdlBackend::Impl {
     std::optional<Uint64> toggledAt; // the last change to or from full screen
     bool byManager = false;          // made by the window manager
     bool resizedSinceToggle = false;
-    bool enterIsWindows = false; // an Enter pressed with Alt and not yet let go
+    bool enterIsWindows = false;   // an Enter pressed with Alt and not yet let go
+    std::deque<bool> enterPresses; // Enter presses the window system sent: with Alt or not
     int pictureRequests = 0;
     bool pictureKeyJustPressed = false;
     Uint64 counterStart = SDL_GetPerformanceCounter();
@@ -399,7 +442,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
         throw BackendUnavailable(why);
     }
     d.x11 = std::make_unique<X11Window>(d.window);
-    d.x11->setPlainTitle("bodelab");
+    d.x11->setTitle("bodelab");
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
     const SDL_Rect largest = largestWindow(d.window);
     SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);
@@ -529,7 +572,7 @@ void SdlBackend::setTitle(std::string_view title) {
     }
     const std::string text(title);
     SDL_SetWindowTitle(impl_->window, text.c_str());
-    impl_->x11->setPlainTitle(text);
+    impl_->x11->setTitle(text);
 }
 
 bool SdlBackend::fullScreen() const {

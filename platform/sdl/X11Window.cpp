@@ -11,6 +11,7 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #endif
 
 namespace platform {
@@ -97,13 +98,19 @@ std::optional<bool> X11Window::managerFullScreen() const {
                     XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", True));
 }
 
-void X11Window::setPlainTitle(std::string_view utf8) const {
+void X11Window::setTitle(std::string_view utf8) const {
     if (display_ == nullptr) {
         return;
     }
+    Display* d = displayOf(display_);
     const std::string latin1 = latin1Title(utf8);
-    XStoreName(displayOf(display_), window_, latin1.c_str());
-    XFlush(displayOf(display_));
+    XStoreName(d, window_, latin1.c_str());
+    // SDL leaves both unset when the title cannot be said in the locale's character set.
+    const Atom utf8String = XInternAtom(d, "UTF8_STRING", False);
+    XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_NAME", False), utf8String, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
+                    static_cast<int>(utf8.size()));
+    XFlush(d);
 }
 
 bool X11Window::isDestroyedBy(const SDL_Event& e) const {
@@ -113,6 +120,22 @@ bool X11Window::isDestroyedBy(const SDL_Event& e) const {
     }
     const XEvent& x = e.syswm.msg->msg.x11.event;
     return x.type == DestroyNotify && x.xdestroywindow.window == window_;
+}
+
+std::optional<bool> X11Window::enterPressWithAlt(const SDL_Event& e) const {
+    if (display_ == nullptr || e.type != SDL_SYSWMEVENT || e.syswm.msg == nullptr ||
+        e.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    XEvent x = e.syswm.msg->msg.x11.event;
+    if (x.type != KeyPress || x.xkey.window != window_) {
+        return std::nullopt;
+    }
+    const KeySym key = XLookupKeysym(&x.xkey, 0);
+    if (key != XK_Return && key != XK_KP_Enter) {
+        return std::nullopt;
+    }
+    return (x.xkey.state & Mod1Mask) != 0;
 }
 
 void X11Window::sync() const {
@@ -130,9 +153,12 @@ bool X11Window::hasFullScreenManager() const {
 std::optional<bool> X11Window::managerFullScreen() const {
     return std::nullopt;
 }
-void X11Window::setPlainTitle(std::string_view) const {}
+void X11Window::setTitle(std::string_view) const {}
 bool X11Window::isDestroyedBy(const SDL_Event&) const {
     return false;
+}
+std::optional<bool> X11Window::enterPressWithAlt(const SDL_Event&) const {
+    return std::nullopt;
 }
 void X11Window::sync() const {}
 

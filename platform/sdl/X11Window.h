@@ -22,11 +22,15 @@ class X11Window {
     bool hasFullScreenManager() const;
     // Whether the window manager shows the window full screen now; nothing without one.
     std::optional<bool> managerFullScreen() const;
-    // WM_NAME as ISO 8859-1 text (STRING), which every client reads; SDL writes it in the
-    // locale's encoding. _NET_WM_NAME stays SDL's UTF-8.
-    void setPlainTitle(std::string_view utf8) const;
+    // The title as every client reads it: WM_NAME as ISO 8859-1 text (STRING), where SDL writes
+    // the locale's encoding (which ICCCM clients cannot read in a UTF-8 locale), and
+    // _NET_WM_NAME in UTF-8.
+    void setTitle(std::string_view utf8) const;
     // The event says the window was destroyed (by another program).
     bool isDestroyedBy(const SDL_Event& e) const;
+    // For an X event of an Enter key pressed in the window: whether Alt was down with it.
+    // Nothing for any other event.
+    std::optional<bool> enterPressWithAlt(const SDL_Event& e) const;
     // Waits until the X server has handled all that was sent, so its errors arrive now.
     void sync() const;
 
