@@ -120,7 +120,10 @@ class WindowSettingsFile : public testing::Test {
     std::string ignoring(const std::string& why) const {
         return "ignoring " + path.string() + ", " + why + "; the window opens at its usual size";
     }
-    const fs::path dir = fs::path(testing::TempDir()) / "bodelab-window-settings";
+    // One folder a test: ctest runs them side by side.
+    const fs::path dir =
+        fs::path(testing::TempDir()) /
+        ("bodelab-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     const fs::path path = dir / "config" / "bodelab" / "window.conf";
     const WindowSettings settings{{1280, 960}, false};
 };
