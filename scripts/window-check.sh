@@ -27,6 +27,9 @@ for tool in Xvfb xdotool xwininfo xprop xwd openbox python3; do
         exit 0
     fi
 done
+# A sanitizer build lists the leak suppressions it used on stderr, which must stay empty.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+export LSAN_OPTIONS
 work=$(mktemp -d)
 xvfb_pid=""
 manager_pid=""

@@ -571,8 +571,12 @@ void SdlBackend::setTitle(std::string_view title) {
         return;
     }
     const std::string text(title);
-    SDL_SetWindowTitle(impl_->window, text.c_str());
-    impl_->x11->setTitle(text);
+    if (impl_->x11->isX11()) {
+        SDL_SetWindowTitle(impl_->window, asciiTitle(text).c_str());
+        impl_->x11->setTitle(text);
+    } else {
+        SDL_SetWindowTitle(impl_->window, text.c_str());
+    }
 }
 
 bool SdlBackend::fullScreen() const {

@@ -186,4 +186,14 @@ std::string latin1Title(std::string_view utf8) {
     return out;
 }
 
+std::string asciiTitle(std::string_view utf8) {
+    std::string out = latin1Title(utf8);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            c = '?';
+        }
+    }
+    return out;
+}
+
 } // namespace platform

@@ -41,5 +41,8 @@ class X11Window {
 
 // The title in ISO 8859-1: an en dash as "-", characters beyond the code page as "?".
 std::string latin1Title(std::string_view utf8);
+// The title in ASCII, as SDL is given it on X11 (where setTitle writes the real one): SDL's own
+// conversion to the locale's character set loses memory on a character the locale lacks.
+std::string asciiTitle(std::string_view utf8);
 
 } // namespace platform
