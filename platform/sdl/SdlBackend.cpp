@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/WindowFrame.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/X11Window.h"
 
 namespace platform {
@@ -443,6 +444,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
     }
     d.x11 = std::make_unique<X11Window>(d.window);
     d.x11->setTitle("bodelab");
+    showWindowIcon(d.window);
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
     const SDL_Rect largest = largestWindow(d.window);
     SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);
