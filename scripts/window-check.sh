@@ -13,7 +13,8 @@
 #   window remembered, nothing on stderr;
 # - the title reads in WM_NAME and _NET_WM_NAME, and xdotool finds it by name, in the C, C.UTF-8
 #   and de_DE.UTF-8 locales;
-# - --scale 2 on a 1280 x 1024 display opens at the scale that fits and says so in one line.
+# - --scale 2 on a 1280 x 1024 display opens at the scale that fits and says so in one line;
+# - without a display it says so in one line, in German in a German locale, with status 1.
 # Every run must end with status 0 (a sanitizer build fails on a leak) and, unless said, print
 # nothing on stderr (the first start on a new account included).
 # Usage: scripts/window-check.sh BODELAB_BINARY [BODELAB_SHOT_BINARY]
@@ -166,6 +167,17 @@ if ! LC_ALL=de_DE.UTF-8 locale charmap 2>/dev/null | grep -q UTF-8; then
         echo "window check: no de_DE.UTF-8 locale (the locales package makes it); titles checked in C and C.UTF-8"
     fi
 fi
+
+# No display: one line, in the help's language, and status 1.
+pass="no display"
+for lang in C de_DE.UTF-8; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LC_ALL=$lang "$binary" 2>"$work/stderr" ||
+        status=$?
+    [ "$status" -eq 1 ] || fail "$lang: status $status"
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "$lang: not one line"
+done
+grep -q "^bodelab: keine Anzeige" "$work/stderr" || fail "de_DE.UTF-8: the line is not German"
 
 peak_kib=0
 for pass in "no window manager" "openbox"; do

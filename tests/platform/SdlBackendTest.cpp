@@ -375,6 +375,19 @@ TEST_F(SdlWindowOptionsTest, OpensAtTheSizeAskedForButNeverBelowThePage) {
     }
 }
 
+// The dummy display is 1024 x 768: room for the page once, not twice.
+TEST_F(SdlWindowOptionsTest, AScaleWithoutRoomOpensAtTheLargestThatFits) {
+    for (const int asked : {1, 2, 8}) {
+        platform::WindowOptions options;
+        options.scale = asked;
+        const auto backend = open(options);
+        ASSERT_TRUE(backend);
+        EXPECT_EQ(backend->openedScale(), 1) << asked;
+        EXPECT_EQ(backend->windowedSize(), (platform::WindowSize{640, 480})) << asked;
+    }
+    EXPECT_EQ(open({})->openedScale(), std::nullopt);
+}
+
 TEST_F(SdlWindowOptionsTest, StartsInFullScreenAndWithoutSoundWhenAsked) {
     platform::WindowOptions options;
     options.fullScreen = true;
