@@ -35,6 +35,8 @@ constexpr std::int64_t LongestWaitMicros = 3'600'000'000;
 constexpr std::int64_t QuietBeforeCloseMicros = 2'000'000;
 // A change to or from full screen that the window manager has not made by then is not waited for.
 constexpr Uint64 LongestToggleMillis = 1000;
+// Enter presses of the window system not yet matched with SDL's; more would be a miscount.
+constexpr std::size_t MostEnterPressesAhead = 64;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -215,6 +217,10 @@ struct SdlBackend::Impl {
             return false;
         }
         if (const auto alt = x11->enterPressWithAlt(e)) {
+            // Each is taken by the press SDL makes of it; a few at most wait at a time.
+            if (enterPresses.size() == MostEnterPressesAhead) {
+                enterPresses.pop_front();
+            }
             enterPresses.push_back(*alt);
         }
         if (x11->isDestroyedBy(e)) {

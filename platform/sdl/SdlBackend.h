@@ -41,12 +41,13 @@ struct WindowOptions {
     bool mute = false;
 };
 
-// A resizable window showing the page at whole multiples (at most 8) with black bars, never
-// larger than its display, keys from SDL
-// (characters as text, so every keyboard layout types the right digits and letters), square-wave
-// tones through the SDL audio queue. The window keeps two keys for itself: Alt+Enter toggles full
-// screen, Alt+G asks for a picture of the page. Without an audio device it runs silently and says
-// so once on stderr.
+// A resizable window showing the page at whole multiples (at most 8) with black bars (at any
+// smaller size its middle, clipped), never larger than its display, keys from SDL (characters as
+// text, so every keyboard layout types the right digits and letters), square-wave tones through
+// the SDL audio queue. The window keeps two keys for itself: Alt+Enter toggles full screen (also
+// where no window manager would do it), Alt+G asks for a picture of the page. Without an audio
+// device it runs silently and says so once on stderr. Closing the window, destroying it from
+// another program, SIGTERM, SIGINT and SIGHUP all end in quitRequested().
 class SdlBackend final : public Backend {
   public:
     // Throws BackendUnavailable when no window can be opened.
