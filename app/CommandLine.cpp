@@ -48,7 +48,8 @@ struct Option {
     bool (*set)(StartOptions&, std::string_view value) = nullptr;
 };
 
-constexpr std::array<Option, 7> Options = {{
+// (A plain array: a new row needs no count changed.)
+constexpr Option Options[] = {
     {"fullscreen",
      0,
      {},
@@ -130,7 +131,7 @@ constexpr std::array<Option, 7> Options = {{
      {"Version und Lizenz zeigen und beenden", "show the version and licence and exit"},
      {},
      Option::Effect::Version},
-}};
+};
 
 // The texts of one language.
 struct Texts {

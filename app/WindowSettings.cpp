@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <system_error>
 
 #include "app/BoundedNumber.h"
@@ -47,7 +48,8 @@ std::string yesNo(bool flag) {
     return flag ? "yes" : "no";
 }
 
-constexpr std::array<SettingsKey, 3> Keys = {{
+// (A plain array: a new row needs no count changed.)
+constexpr SettingsKey Keys[] = {
     {"width", "from 640 to 16384", true,
      [](WindowSettings& s, std::string_view v) {
          return readSide(s.size.width, v, graphics::PageWidth);
@@ -61,7 +63,7 @@ constexpr std::array<SettingsKey, 3> Keys = {{
     {"fullscreen", "yes or no", true,
      [](WindowSettings& s, std::string_view v) { return readYesNo(s.fullScreen, v); },
      [](const WindowSettings& s) { return yesNo(s.fullScreen); }},
-}};
+};
 
 std::string_view trimmed(std::string_view s) {
     const auto begin = s.find_first_not_of(" \t\r");
@@ -167,7 +169,7 @@ bool writeWholeNewFile(const std::filesystem::path& path, std::string_view bytes
 
 ReadSettings parseWindowSettings(std::string_view text) {
     WindowSettings read;
-    std::array<bool, Keys.size()> seen{};
+    std::array<bool, std::size(Keys)> seen{};
     int lineNumber = 0;
     const auto fault = [&lineNumber](const std::string& what) {
         return ReadSettings{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what};
@@ -187,10 +189,10 @@ ReadSettings parseWindowSettings(std::string_view text) {
         const std::string_view name = trimmed(line.substr(0, equals));
         const std::string_view value = trimmed(line.substr(equals + 1));
         std::size_t k = 0;
-        while (k < Keys.size() && Keys[k].name != name) {
+        while (k < std::size(Keys) && Keys[k].name != name) {
             ++k;
         }
-        if (k == Keys.size() || seen[k]) {
+        if (k == std::size(Keys) || seen[k]) {
             return fault("unknown or repeated: '" + graphics::shownText(line) + "'");
         }
         seen[k] = true;
@@ -199,7 +201,7 @@ ReadSettings parseWindowSettings(std::string_view text) {
                          graphics::shownText(value) + "'");
         }
     }
-    for (std::size_t k = 0; k < Keys.size(); ++k) {
+    for (std::size_t k = 0; k < std::size(Keys); ++k) {
         if (Keys[k].needed && !seen[k]) {
             return ReadSettings{std::nullopt, "no " + std::string(Keys[k].name) + " line"};
         }
