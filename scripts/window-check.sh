@@ -15,6 +15,8 @@
 #   and de_DE.UTF-8 locales;
 # - --scale 2 on a 1280 x 1024 display opens at the scale that fits and says so in one line;
 # - without a display it says so in one line, in German in a German locale, with status 1.
+# - on a full disk (a small tmpfs, when run as root) the old settings stay and neither the
+#   program nor the render tool leaves a part-written file.
 # Every run must end with status 0 (a sanitizer build fails on a leak) and, unless said, print
 # nothing on stderr (the first start on a new account included).
 # Usage: scripts/window-check.sh BODELAB_BINARY [BODELAB_SHOT_BINARY]
@@ -35,8 +37,10 @@ work=$(mktemp -d)
 xvfb_pid=""
 manager_pid=""
 program_pid=""
+small=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$small" ] && umount "$small" 2>/dev/null || true
     [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -73,8 +77,9 @@ stop_display() {
 
 # The program with the given arguments, its settings in the scratch folder (a new account's
 # when that is empty); waits for its window and the menu.
+config="$work/config"
 start() {
-    XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$binary" "$@" 2>"$work/stderr" &
+    XDG_CONFIG_HOME="$config" SDL_AUDIODRIVER=dummy "$binary" "$@" 2>"$work/stderr" &
     program_pid=$!
     window=""
     for _ in $(seq 300); do
@@ -148,7 +153,7 @@ expect_menu_shown() {
 }
 
 expect_settings() {
-    got=$(grep -v '^#' "$work/config/bodelab/window.conf" | tr '\n' ' ')
+    got=$(grep -v '^#' "$config/bodelab/window.conf" | tr '\n' ' ')
     [ "$got" = "$2" ] || fail "$1: remembered '$got', not '$2'"
 }
 
@@ -273,6 +278,41 @@ for pass in "no window manager" "openbox"; do
     expect_end "SIGHUP"
     expect_quiet "SIGHUP"
     expect_settings "SIGHUP" "width=1000 height=800 fullscreen=no "
+
+    # A full disk (a small file system, filled): the old settings stay, and neither the program
+    # nor the render tool leaves a part-written file. Mounting one needs root.
+    if [ "$pass" = "no window manager" ] && [ "$(id -u)" -eq 0 ] && mkdir -p "$work/small" &&
+        mount -t tmpfs -o size=64k tmpfs "$work/small" 2>/dev/null; then
+        small="$work/small"
+        mkdir -p "$small/config/bodelab" "$small/shots"
+        printf 'width=1000\nheight=800\nfullscreen=no\n' >"$small/config/bodelab/window.conf"
+        dd if=/dev/zero of="$small/filler" bs=4096 2>/dev/null || true
+        config="$small/config"
+        start --windowed
+        xdotool windowsize "$window" 1100 900
+        sleep 1
+        end_by_keys "full disk"
+        grep -q "^bodelab: cannot remember the window in $small/config/bodelab/window.conf: " \
+            "$work/stderr" && [ "$(wc -l <"$work/stderr")" -eq 1 ] ||
+            fail "full disk: not the one line"
+        expect_settings "full disk" "width=1000 height=800 fullscreen=no "
+        [ ! -e "$config/bodelab/window.conf.new" ] || fail "full disk: window.conf.new is left"
+        config="$work/config"
+        status=0
+        "$shot" "$work/menu.txt" "$small/shots" 2>"$work/stderr" >/dev/null || status=$?
+        [ "$status" -eq 1 ] || fail "full disk: the render tool ended with status $status"
+        # Whatever is there is whole: as the run with room wrote it (an empty tone list is).
+        for file in "$small/shots"/*; do
+            [ -e "$file" ] || continue
+            cmp -s "$file" "$work/shots/$(basename "$file")" ||
+                fail "full disk: the render tool left $(basename "$file") of $(wc -c <"$file") bytes"
+        done
+        [ ! -e "$small/shots/menu.png" ] || fail "full disk: menu.png was written"
+        umount "$small"
+        small=""
+    elif [ "$pass" = "no window manager" ]; then
+        echo "window check: full disk not checked (mounting a small file system needs root)"
+    fi
 
     # The title of the RC low-pass dialog, for clients that read WM_NAME and those that read
     # _NET_WM_NAME.
