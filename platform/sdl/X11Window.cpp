@@ -32,7 +32,8 @@ int onXError(Display*, XErrorEvent* e) {
     return 0;
 }
 
-// The window ids in a property of `w` of type `type`; empty when there is none.
+// The 32-bit values (window ids, atoms) of the property of `w` of type `type`; empty when there
+// is none.
 std::vector<unsigned long> longsOf(Display* d, Window w, const char* property, Atom type) {
     const Atom name = XInternAtom(d, property, True);
     std::vector<unsigned long> out;
