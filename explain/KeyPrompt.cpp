@@ -28,7 +28,7 @@ void waitForKeyPrompt(state::Program& p) {
     p.page.drawText(BottomBarY, 10, p.colour(state::slot::SecondaryText), 31, 1,
                     "zurück mit RETURN");
     // Any key ends the wait; it is the prompt's, not the menu's.
-    (void)ui::blinkUntilKey(p, EnterSignCycle);
+    (void)ui::blinkUntilKey(p, EnterSignCycle, ui::KeySet::Back);
     p.page.filledBox(1, 464, 190, 478, p.colour(state::slot::BottomBar));
 }
 

@@ -13,6 +13,7 @@
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
 #include "state/FilterValues.h"
+#include "ui/KeySets.h"
 
 namespace filters {
 
@@ -96,6 +97,7 @@ bool enterDampingResistor(state::Program& p) {
     state::ValueTexts& t = p.texts;
     setSlotColour(p, slot::Wires); // 25
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     t.rText = ui::readDecimalLine(p, 12, 10, false);
     if (t.rText.empty()) {
         p.page.printAt(11, 2, MarkerRowBlanks);
@@ -130,6 +132,7 @@ bool askForSmallerResistor(state::Program& p) {
     setSlotColour(p, slot::KeyHints); // 6
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
+    const ui::ShownKeys keys(p, ui::KeySet::YesNo);
     p.texts.dampAnswer = waitKeyBlinking(p, DialogPrompt::Damping);
     p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background)); // 5
     setSlotColour(p, slot::ResonanceMark);                            // 24
@@ -142,6 +145,7 @@ void enterLcU1(state::Program& p) {
     state::FilterValues& v = p.filter;
     p.page.printAt(19, 9, "      ");
     p.page.printAt(19, 9, "→");
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     v.U1 = ui::readNumber(p, 19, 10, false);
     if (v.U1 == 0.0F || !std::isfinite(17.5F * v.U1)) {
         throw state::Abandon{};

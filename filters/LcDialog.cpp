@@ -13,6 +13,7 @@
 #include "state/FilterValues.h"
 #include "state/Pi.h"
 #include "ui/DrawString.h"
+#include "ui/KeySets.h"
 #include "ui/TextRows.h"
 
 namespace filters {
@@ -80,6 +81,7 @@ void drawValueTable(state::Program& p, state::FilterKind kind) {
 
 // "f", "l" or "c"; Enter abandons, every other key is ignored.
 std::string chooseMode(state::Program& p) {
+    const ui::ShownKeys keys(p, ui::KeySet::ModeLc);
     p.texts.modeKey = waitModeKey(p, DialogPrompt::ModeLc, "flc");
     if (p.texts.modeKey == "\r") {
         throw state::Abandon{};

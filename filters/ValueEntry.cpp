@@ -6,6 +6,7 @@
 #include <string>
 
 #include "filters/LimitMessage.h"
+#include "filters/PrefixKeys.h"
 #include "filters/PrefixTables.h"
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
@@ -112,6 +113,7 @@ std::string_view markerText(Marker m) {
 
 void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     std::string text = ui::readDecimalLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
         throw state::Abandon{};
@@ -122,6 +124,7 @@ void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int 
 void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, TableRow row) {
     for (;;) {
         writeMarker(p, markerRow(d, row.row), Marker::Unit);
+        const ui::ShownKeys keys(p, prefixKeys(d, q));
         const ui::LineEntry typed = ui::readLineEntry(p, row.row, PrefixColumn, false);
         // Blanks after the letter are invisible on the screen; they do not make it another one.
         std::string text = typed.text.substr(0, typed.text.find_last_not_of(' ') + 1);
@@ -202,6 +205,7 @@ void showComputed(state::Program& p, state::Quantity q, int row, std::string_vie
 
 void enterU1(state::Program& p) {
     writeMarker(p, 16, Marker::U1);
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     const float u1 = ui::readNumber(p, 17, 10, true);
     p.filter.U1 = u1;
     // An overflowing line ("1E39") would leave the result screen nothing to scale.

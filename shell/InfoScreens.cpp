@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/Version.h"
+#include "ui/KeySets.h"
 
 namespace shell {
 namespace {
@@ -107,6 +108,7 @@ void showInfoScreen(state::Program& p, const InfoScreen& screen) {
     p.page.drawText(466, 5, p.colour(state::slot::SecondaryText), 31, 0,
                     "-> Weiter mit beliebiger Taste !");
     // Each poll is a check point, so another trapped key can open its screen over this one.
+    const ui::ShownKeys keys(p, ui::KeySet::AnyKey);
     p.machine.waitKey();
     clearPanel(p);
     p.page.filledBox(1, 464, 200, 478, p.colour(state::slot::BottomBar));

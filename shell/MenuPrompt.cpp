@@ -35,7 +35,7 @@ void clearForSection(state::Program& p) {
 } // namespace
 
 state::MenuEntry runMenuPrompt(state::Program& p) {
-    p.menuKey = ui::blinkUntilKey(p, MenuPromptCycle);
+    p.menuKey = ui::blinkUntilKey(p, MenuPromptCycle, ui::KeySet::Menu);
     if (p.menuKey == "f" || p.menuKey == "F") {
         return showColourMenu(p);
     }

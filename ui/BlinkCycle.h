@@ -7,6 +7,7 @@
 
 #include "platform/Keys.h"
 #include "state/Program.h"
+#include "ui/KeySets.h"
 
 namespace ui {
 
@@ -36,6 +37,8 @@ struct BlinkStep {
 // that key once the cycle it began has ended; a key typed during a cycle is answered only after
 // the next one. Every pause is a check point.
 platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle);
+// The same while the prompt names the keys it takes.
+platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle, KeySet keys);
 
 // The pixel-font prompt of the colour menu and the exit question: "?" in the first slot, 0.2 s,
 // erased, "¿" in the second slot, 0.2 s, erased.
