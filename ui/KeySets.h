@@ -38,6 +38,8 @@ class ShownKeys {
         machine_.showKeyBar(keyBarOf(set));
     }
     ~ShownKeys() { machine_.showKeyBar(before_); }
+    // The screen waits for other keys now; the set before still comes back at the end.
+    void change(KeySet set) { machine_.showKeyBar(keyBarOf(set)); }
     ShownKeys(const ShownKeys&) = delete;
     ShownKeys& operator=(const ShownKeys&) = delete;
 

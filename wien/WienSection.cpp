@@ -142,7 +142,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     plotWienCurves(p);
     bool limitReached = markWienResonance(p);
 
-    const ui::ShownKeys keys(p, ui::KeySet::Wien);
+    ui::ShownKeys keys(p, ui::KeySet::Wien);
     while (!limitReached) {
         // A section key pressed here runs its handler inside the wait; a press during the pass
         // below changes its value at once but starts no further pass.
@@ -157,7 +157,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     traps.end();
     emptyKeyboardBuffer(p);
     ui::drawBottomBarTitle(p);
-    const ui::ShownKeys anyKey(p, ui::KeySet::AnyKey);
+    keys.change(ui::KeySet::AnyKey);
     p.machine.waitKeyAvailable();
     emptyKeyboardBuffer(p);
     return state::MenuEntry::Full;

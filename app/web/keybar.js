@@ -1,0 +1,111 @@
+// The page's key bar: large buttons for the keys the waiting screen takes (the program names the
+// set; see platform/web/WebBackend.cpp), a "⌨" button that opens every key, and taps on the
+// page's own texts (menu lines, key hints) where the set gives them an area. A button presses
+// its key as the keyboard does: the same keydown event reaches the program.
+'use strict';
+(function () {
+    // Every key the program can take, for what the set of a screen does not offer.
+    const FullSet = [
+        ...Array.from({ length: 12 }, (_, i) => ({ label: `F${i + 1}`, key: `F${i + 1}` })),
+        ...'1234567890'.split('').map(c => ({ label: c, key: c })),
+        ...'abcdefghijklmnopqrstuvwxyz'.split('').map(c => ({ label: c, key: c })),
+        { label: 'M', key: 'M' }, { label: ',', key: ',' }, { label: '.', key: '.' },
+        { label: '-', key: '-' }, { label: '␣', key: ' ' }, { label: '⌫', key: 'Backspace' },
+        { label: 'Esc', key: 'Escape' }, { label: '↑', key: 'ArrowUp' },
+        { label: '↓', key: 'ArrowDown' }, { label: '←', key: 'ArrowLeft' },
+        { label: '→', key: 'ArrowRight' }, { label: '⏎', key: 'Enter' },
+    ];
+
+    let current = { name: '', buttons: [] };
+
+    function press(key) {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+    }
+
+    function makeButton(b, where, onPress = () => press(b.key)) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.tabIndex = -1; // a physical Enter or Space must not press a button too
+        button.dataset.key = b.key;
+        const label = document.createElement('span');
+        label.className = 'label';
+        label.textContent = b.label;
+        button.append(label);
+        if (b.caption) {
+            const caption = document.createElement('span');
+            caption.className = 'caption';
+            caption.textContent = b.caption;
+            button.append(caption);
+        }
+        if (b.label.length > 3) {
+            button.classList.add('wide');
+        }
+        button.addEventListener('pointerdown', e => {
+            e.preventDefault(); // no focus, no text selection
+            onPress();
+        });
+        where.append(button);
+        return button;
+    }
+
+    function fill() {
+        const bar = document.getElementById('keybar');
+        bar.replaceChildren();
+        bar.dataset.set = current.name;
+        for (const b of current.buttons) {
+            makeButton(b, bar);
+        }
+        const all = makeButton({ label: '⌨', key: '' }, bar, () => toggleFullSet());
+        all.classList.add('all-keys');
+    }
+
+    function toggleFullSet(open) {
+        const panel = document.getElementById('allkeys');
+        panel.hidden = open === undefined ? !panel.hidden : !open;
+    }
+
+    function buildFullSet() {
+        const panel = document.getElementById('allkeys');
+        const keys = panel.querySelector('.keys');
+        for (const b of FullSet) {
+            makeButton(b, keys);
+        }
+        makeButton({ label: '✕', key: '' }, panel.querySelector('.keys'),
+                   () => toggleFullSet(false)).classList.add('close');
+    }
+
+    // A tap on the page's text: the area of the set's button under it, in page pixels.
+    function tapPage(e) {
+        const canvas = e.currentTarget;
+        const box = canvas.getBoundingClientRect();
+        const x = (e.clientX - box.left) * canvas.width / box.width;
+        const y = (e.clientY - box.top) * canvas.height / box.height;
+        const hit = current.buttons.find(b => b.area && x >= b.area[0] && x <= b.area[2] + 1 &&
+                                               y >= b.area[1] && y <= b.area[3] + 1);
+        if (hit) {
+            e.preventDefault();
+            press(hit.key);
+        }
+    }
+
+    window.bodelabKeyBar = {
+        show(set) {
+            current = set;
+            if (document.readyState !== 'loading') {
+                fill();
+            }
+        },
+        get current() { return current; },
+    };
+
+    function start() {
+        buildFullSet();
+        fill();
+        document.getElementById('page').addEventListener('pointerdown', tapPage);
+    }
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', start);
+    } else {
+        start();
+    }
+})();
