@@ -48,7 +48,7 @@ constexpr auto MenuKeys = std::to_array<KeyButton>({
     {"F4", F4, "RL", menuLine(1, 567, 594)},
     {"F5", F5, "LC", menuLine(2, 541, 566)},
     {"F6", F6, "LC", menuLine(2, 567, 594)},
-    {"F11", F11, "Hinweise", menuLine(4, 551, 577)},
+    {"F11", F11, "Info", menuLine(4, 551, 577)},
     {"F12", F12, "Drucken", menuLine(4, 578, 606)},
     {"f", "f", "Farben", menuLine(5, 505, 540)},
     {"0/⏎", "0", "Ende", menuLine(6, 512, 604)},
@@ -158,7 +158,7 @@ constexpr auto WienKeys = std::to_array<KeyButton>({
     {"F4", F4, "R2", {}},
     {"F5", F5, "C2", {}},
     {"F6", F6, "C2", {}},
-    {"F10", F10, "neue Werte", {}},
+    {"F10", F10, "Werte", {}},
     {"⏎", Enter, "Menü", {}},
 });
 
