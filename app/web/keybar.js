@@ -98,7 +98,17 @@
         get current() { return current; },
     };
 
+    // Browsers let sound start only in a user's action, and a touch counts as one when the finger
+    // lifts: the audio the first tap's key made is started here.
+    function startSound() {
+        const audio = window.bodelab && window.bodelab.audio;
+        if (audio && audio.state === 'suspended') {
+            audio.resume().catch(() => {});
+        }
+    }
+
     function start() {
+        window.addEventListener('pointerup', startSound, true);
         buildFullSet();
         fill();
         document.getElementById('page').addEventListener('pointerdown', tapPage);

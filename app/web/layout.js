@@ -1,6 +1,6 @@
-// Fits the page to the viewport beside or below the key bar, whichever leaves the larger page:
-// a whole multiple of 640 x 480 where twice the size or more fits, a fraction below that (drawn
-// with square pixels) rather than a page cut off. The page never scrolls sideways.
+// Fits the page to the viewport beside the key bar (landscape) or above it (portrait): a whole
+// multiple of 640 x 480 where twice the size or more fits, a fraction below that (drawn with
+// square pixels) rather than a page cut off. The page never scrolls sideways.
 'use strict';
 (function () {
     const Cell = 48;     // a 44-pixel button and its gap
@@ -20,20 +20,25 @@
         turn.hidden = !portrait;
         const room = height - (portrait ? turn.offsetHeight : 0);
 
-        const rowsBeside = Math.max(1, Math.floor((room - Margin) / Cell));
-        const besideWidth = Math.ceil(BarCells / rowsBeside) * Cell + Margin;
-        const beside = pageScale(width - besideWidth, room);
-        const columnsBelow = Math.max(1, Math.floor((width - Margin) / Cell));
-        const belowHeight = Math.ceil(BarCells / columnsBelow) * Cell + Margin;
-        const below = pageScale(width, room - belowHeight);
-        const scale = Math.max(0.1, Math.max(beside, below));
-
-        const stage = document.getElementById('stage');
-        stage.className = beside > below ? 'beside' : 'below';
-        stage.style.height = room + 'px';
+        let scale;
         const bar = document.getElementById('keybar');
-        bar.style.width = beside > below ? besideWidth + 'px' : '100%';
-        bar.style.height = beside > below ? '100%' : belowHeight + 'px';
+        if (portrait) {
+            const columns = Math.max(1, Math.floor((width - Margin) / Cell));
+            const barHeight = Math.ceil(BarCells / columns) * Cell + Margin;
+            scale = pageScale(width, room - barHeight);
+            bar.style.width = '100%';
+            bar.style.height = barHeight + 'px';
+        } else {
+            const rows = Math.max(1, Math.floor((room - Margin) / Cell));
+            const barWidth = Math.ceil(BarCells / rows) * Cell + Margin;
+            scale = pageScale(width - barWidth, room);
+            bar.style.width = barWidth + 'px';
+            bar.style.height = '100%';
+        }
+        scale = Math.max(0.1, scale);
+        const stage = document.getElementById('stage');
+        stage.className = portrait ? 'below' : 'beside';
+        stage.style.height = room + 'px';
         const canvas = document.getElementById('page');
         canvas.style.width = Math.floor(640 * scale) + 'px';
         canvas.style.height = Math.floor(480 * scale) + 'px';

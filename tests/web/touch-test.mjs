@@ -47,6 +47,7 @@ const Viewports = {
     'tablet landscape 1024x768': { viewport: { width: 1024, height: 768 }, hasTouch: true,
                                    isMobile: true, deviceScaleFactor: 2 },
 };
+const TicksPerSecond = 18.2065;
 const TouchRuns = ['phone landscape 800x360', 'tablet landscape 1024x768'];
 // The tab's title at these shots, as the window's.
 const Titles = { 'menu': 'bodelab', 'rc-dialog': 'bodelab – RC-Tiefpass', 'result': 'bodelab – RC-Tiefpass',
@@ -71,15 +72,18 @@ function domKey(name) {
     return named[name] ?? name;
 }
 
-// The script's taps with the set each is made in; a shot "before-N" goes before each tap.
+// The script's taps with the set each is made in and the script time it comes at; a shot
+// "before-N" goes before each tap.
 function readScript(text) {
     const steps = [];
     const lines = [];
     let set = null;
+    let ticks = 0;
     const tap = (key, line) => {
         const before = `before-${steps.filter(s => s.key !== undefined).length + 1}`;
         lines.push(`shot ${before}`, line);
-        steps.push({ key, set, before });
+        steps.push({ key, set, before, ticks });
+        ticks += 10;
     };
     for (const raw of text.split('\n')) {
         const line = raw.replace(/\r$/, '');
@@ -102,6 +106,9 @@ function readScript(text) {
             }
         } else if (command === 'shot') {
             steps.push({ shot: rest });
+            lines.push(line);
+        } else if (command === 'wait') {
+            ticks += Number(rest);
             lines.push(line);
         } else {
             lines.push(line);
@@ -143,19 +150,37 @@ async function touchRun(browser, url, name, steps, pngOf) {
     const context = await browser.newContext(Viewports[name]);
     const page = await context.newPage();
     watchErrors(page, name);
+    // When the last key reached the page, on its clock.
+    await page.addInitScript(() => {
+        window.addEventListener('keydown', () => { window.lastKeyAt = performance.now(); });
+    });
     await page.goto(url + 'index.html');
     let keys = 0;
+    let lastTap = null;
     try {
         for (const step of steps) {
             if (step.shot) {
                 if (!await expectShot(page, name, pngOf, step.shot, keys)) {
                     return;
                 }
+                // How the page looks there, for a look by eye.
+                await page.screenshot({ path: path.join(outDir,
+                                                        `${name.replace(/\W+/g, '-')}-${step.shot}.png`) });
                 if (Titles[step.shot]) {
                     const title = await page.title();
                     check(title === Titles[step.shot], `${name}: title "${title}" at ${step.shot}`);
                 }
                 continue;
+            }
+            // At least as long after the tap before as in the script (so that a tap meets a
+            // blinking prompt in the phase the script's key met), then once the page shows what
+            // bodelab-shot showed right before it.
+            if (lastTap !== null) {
+                const due = lastTap.at + (step.ticks - lastTap.ticks) / TicksPerSecond * 1000;
+                const now = await page.evaluate(() => performance.now());
+                if (due > now) {
+                    await page.waitForTimeout(due - now);
+                }
             }
             if (!await expectShot(page, name, pngOf, step.before, keys)) {
                 return;
@@ -191,6 +216,7 @@ async function touchRun(browser, url, name, steps, pngOf) {
                 await button.tap();
             }
             keys++;
+            lastTap = { ticks: step.ticks, at: await page.evaluate(() => window.lastKeyAt) };
             await page.waitForFunction(n => window.bodelab.keysTaken >= n, keys, { timeout: 5000 });
         }
         await page.waitForFunction(() => window.bodelab.ended, null, { timeout: 15000 });
