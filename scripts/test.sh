@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-layers.sh
 jobs="${BODELAB_JOBS:-$(nproc)}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON >/dev/null
+# The tests and benchmarks by name: scripts/run.sh builds into the same folder without them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_WERROR=ON -DBODELAB_TESTS=ON \
+    -DBODELAB_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 BODELAB_JOBS="$jobs" scripts/build-web.sh
