@@ -301,7 +301,9 @@ async function offlineCheck(browser, menuPng) {
 // The single file from a folder shows the menu and takes a key; the served page from a folder
 // says how to open it instead.
 async function fileChecks(browser) {
-    const pngOf = shotsFor('wait 40\nshot menu\nkey F11\nwait 20\nshot notes\n',
+    // "1" rather than a key-trap's screen, which would keep the menu's prompt in whatever phase
+    // the tap met.
+    const pngOf = shotsFor('wait 40\nshot menu\nkey 1\nwait 20\nshot rc-dialog\n',
                            path.join(outDir, 'single-file'));
     const context = await browser.newContext(Viewports['phone landscape 800x360']);
     try {
@@ -314,10 +316,10 @@ async function fileChecks(browser) {
             const all = await single.locator('#allkeys button').count();
             check(await single.locator('#allkeys').isVisible() && all >= 60,
                   `"⌨" opens every key (${all} buttons)`);
-            await single.locator('#allkeys button[data-key="F11"]').tap();
+            await single.locator('#allkeys button[data-key="1"]').tap();
             await single.locator('#allkeys button.close').tap();
             check(!await single.locator('#allkeys').isVisible(), 'the full set closes again');
-            await expectShot(single, 'single file', pngOf, 'notes', 1);
+            await expectShot(single, 'single file', pngOf, 'rc-dialog', 1);
         }
         const served = await context.newPage();
         await served.goto(pathToFileURL(path.resolve(pageDir, 'index.html')).href);
