@@ -42,7 +42,9 @@
         }
         button.addEventListener('pointerdown', e => {
             e.preventDefault(); // no focus, no text selection
-            onPress();
+            if (e.button === 0) { // a finger, a pen or the main mouse button
+                onPress();
+            }
         });
         where.append(button);
         return button;
@@ -76,6 +78,9 @@
 
     // A tap on the page's text: the area of the set's button under it, in page pixels.
     function tapPage(e) {
+        if (e.button !== 0) {
+            return;
+        }
         const canvas = e.currentTarget;
         const box = canvas.getBoundingClientRect();
         const x = (e.clientX - box.left) * canvas.width / box.width;

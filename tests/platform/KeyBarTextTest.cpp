@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "graphics/Page.h"
+#include "platform/Machine.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/web/KeyBarText.h"
 
 namespace platform {
@@ -22,6 +25,21 @@ TEST(KeyBarJson, GivesThePageKeydownTextsLabelsAndAreas) {
               R"({"label":"F1","caption":"RC","key":"F1","area":[541,19,566,33]},)"
               R"({"label":"\"⏎\"","caption":"","key":"Enter","area":null},)"
               R"({"label":"µ","caption":"µF","key":"u","area":null}]})");
+}
+
+// A screen names its set at every wait, a blinking prompt at every cycle: the backend (a page
+// that rebuilds its buttons) hears a set only when another one comes.
+TEST(MachineKeyBar, PassesASetOnlyWhenAnotherComes) {
+    HeadlessBackend backend;
+    graphics::Page page;
+    Machine machine(backend, page);
+    const std::array<KeyButton, 1> keys = {{{"j", "j", {}, {}}}};
+    EXPECT_EQ(machine.keyBar().name, "");
+    for (const std::string_view name : {"exit", "exit", "menu", "menu", "exit", ""}) {
+        machine.showKeyBar({name, keys});
+    }
+    EXPECT_EQ(backend.keyBars(), (std::vector<std::string>{"exit", "menu", "exit", ""}));
+    EXPECT_EQ(machine.keyBar().name, "");
 }
 
 } // namespace
