@@ -323,10 +323,8 @@ async function fileChecks(browser) {
         }
         const served = await context.newPage();
         await served.goto(pathToFileURL(path.resolve(pageDir, 'index.html')).href);
-        const notice = await served.locator('#fromfile').isVisible({ timeout: 5000 })
-            .catch(() => false) ||
-            await served.waitForSelector('#fromfile:not([hidden])', { timeout: 5000 })
-                .then(() => true, () => false);
+        const notice = await served.waitForSelector('#fromfile:not([hidden])', { timeout: 5000 })
+            .then(() => true, () => false);
         const said = await served.locator('#fromfile').innerText().catch(() => '');
         check(notice && said.includes('bodelab-single.html') && said.includes('http.server'),
               `the served page from a folder says how to open it: "${said}"`);
