@@ -8,7 +8,7 @@
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { canvasDiff, launchChromium, serve, showsShot } from './harness.mjs';
 
 const [pageDir, shotTool, scriptPath, outDir] = process.argv.slice(2);
@@ -333,6 +333,43 @@ async function fileChecks(browser) {
     }
 }
 
+// Width and height of a PNG, from its header.
+function pngSize(file) {
+    const bytes = fs.readFileSync(file);
+    return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+// The manifest a tablet installs the page from, its icons as drawn, and a cache that another
+// build names anew (so the tablet takes the new files) while the same build keeps its name.
+function manifestAndCacheChecks() {
+    const manifest = JSON.parse(fs.readFileSync(path.join(pageDir, 'manifest.webmanifest'), 'utf8'));
+    check(manifest.name.startsWith('bodelab') && manifest.short_name === 'bodelab' &&
+          manifest.display === 'standalone' && manifest.orientation === 'landscape',
+          `manifest: ${JSON.stringify(manifest)}`);
+    for (const icon of manifest.icons) {
+        const [w, h] = pngSize(path.join(pageDir, icon.src));
+        check(icon.sizes === `${w}x${h}`, `icon ${icon.src} is ${w}x${h}, says ${icon.sizes}`);
+    }
+    check(pngSize(path.join(pageDir, 'icons/bodelab-32.png')).join('x') === '32x32', 'favicon 32x32');
+    const cacheOf = dir => fs.readFileSync(path.join(dir, 'sw.js'), 'utf8')
+        .match(/const Cache = '([^']+)'/)[1];
+    const copy = path.join(outDir, 'another-build');
+    fs.cpSync(pageDir, copy, { recursive: true,
+                               filter: f => !/CMakeFiles|font-baker|\/lib$|generated/.test(f) });
+    const source = relative => fileURLToPath(new URL(`../../${relative}`, import.meta.url));
+    const finish = () => spawnSync(process.execPath, [source('tools/finish_page.mjs'), copy,
+                                                      source('app/web/sw.js')],
+                                   { encoding: 'utf8' });
+    check(finish().status === 0 && cacheOf(copy) === cacheOf(pageDir),
+          `the same build names the same cache (${cacheOf(copy)}, ${cacheOf(pageDir)})`);
+    fs.appendFileSync(path.join(copy, 'bodelab.js'), '\n// another build\n');
+    check(finish().status === 0 && cacheOf(copy) !== cacheOf(pageDir),
+          `another build names another cache (${cacheOf(copy)})`);
+    const single = fs.readFileSync(path.join(copy, 'bodelab-single.html'), 'utf8');
+    check(single.includes('// another build') && !/src="[^"]+\.js"/.test(single) &&
+          !/href="(?!data:)[^"]+"/.test(single), 'the single file refers to no other file');
+}
+
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 const { steps, expanded } = readScript(fs.readFileSync(scriptPath, 'utf8'));
@@ -352,6 +389,7 @@ try {
     for (const name of Object.keys(Viewports)) {
         await layoutCheck(browser, url, name, pngOf('menu'));
     }
+    manifestAndCacheChecks();
     await offlineCheck(browser, pngOf('menu'));
     await fileChecks(browser);
 } catch (e) {
