@@ -40,6 +40,9 @@
         if (b.label.length > 3) {
             button.classList.add('wide');
         }
+        if ('↑↓←→'.includes(b.label)) {
+            label.classList.add('cap'); // an arrow in a key cap, as the Wien section's legend
+        }
         button.addEventListener('pointerdown', e => {
             e.preventDefault(); // no focus, no text selection
             if (e.button === 0) { // a finger, a pen or the main mouse button

@@ -2,7 +2,8 @@
 // bar and on the page's texts) go the way of a bodelab-shot script, and the canvas must equal
 // bodelab-shot's PNG at every shot and before every tap; the key bar must offer exactly the set
 // of each screen. Then the layout in five viewports, a reload without network (service worker),
-// the single-file page from file:// and the served page opened from file:// by mistake.
+// the single-file page from file:// and the served page opened from file:// by mistake; the
+// manifest, the icons, and the offline cache's name, which another build changes.
 //
 // node touch-test.mjs PAGE_DIR BODELAB_SHOT SCRIPT OUT_DIR
 import { spawnSync } from 'node:child_process';
