@@ -40,6 +40,8 @@ let html = text('index.html');
 html = replaceOnce(html, '<link rel="stylesheet" href="keybar.css">',
                    `<style>\n${text('keybar.css')}</style>`);
 html = replaceOnce(html, '<link rel="manifest" href="manifest.webmanifest">\n', '');
+// Nothing is fetched beside the file: a file page may not read the others anyway.
+html = html.replace(/^.*<link rel="preload"[^>]*>\n/gm, '');
 if (icons.length > 0) {
     const uri = `data:image/png;base64,${read('icons/bodelab-32.png').toString('base64')}`;
     html = replaceOnce(html, 'href="icons/bodelab-32.png"', `href="${uri}"`);
