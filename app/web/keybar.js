@@ -8,7 +8,7 @@
     const FullSet = [
         ...Array.from({ length: 12 }, (_, i) => ({ label: `F${i + 1}`, key: `F${i + 1}` })),
         ...'1234567890'.split('').map(c => ({ label: c, key: c })),
-        ...'abcdefghijklmnopqrstuvwxyz'.split('').map(c => ({ label: c, key: c })),
+        ...'abcdefghijklmnopqrstuvwxyz'.split('').map(c => ({ label: c, key: c, letter: true })),
         { label: 'M', key: 'M' }, { label: ',', key: ',' }, { label: '.', key: '.' },
         { label: '-', key: '-' }, { label: '␣', key: ' ' }, { label: '⌫', key: 'Backspace' },
         { label: 'Esc', key: 'Escape' }, { label: '↑', key: 'ArrowUp' },
@@ -72,11 +72,32 @@
     function buildFullSet() {
         const panel = document.getElementById('allkeys');
         const keys = panel.querySelector('.keys');
+        // "⇧" makes the next letter a capital, as Shift does.
+        let shifted = false;
+        const letters = [];
+        const shift = on => {
+            shifted = on;
+            shiftButton.classList.toggle('on', on);
+            for (const { button, key } of letters) {
+                const typed = on ? key.toUpperCase() : key;
+                button.dataset.key = typed;
+                button.querySelector('.label').textContent = typed;
+            }
+        };
         for (const b of FullSet) {
-            makeButton(b, keys);
+            if (b.letter) {
+                const button = makeButton(b, keys, () => {
+                    press(shifted ? b.key.toUpperCase() : b.key);
+                    shift(false);
+                });
+                letters.push({ button, key: b.key });
+            } else {
+                makeButton(b, keys);
+            }
         }
-        makeButton({ label: '✕', key: '' }, panel.querySelector('.keys'),
-                   () => toggleFullSet(false)).classList.add('close');
+        const shiftButton = makeButton({ label: '⇧', key: '' }, keys, () => shift(!shifted));
+        shiftButton.classList.add('shift');
+        makeButton({ label: '✕', key: '' }, keys, () => toggleFullSet(false)).classList.add('close');
     }
 
     // A tap on the page's text: the area of the set's button under it, in page pixels.

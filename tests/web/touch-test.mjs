@@ -315,8 +315,15 @@ async function fileChecks(browser) {
         if (await expectShot(single, 'single file', pngOf, 'menu', 0)) {
             await single.locator('#keybar button.all-keys').tap();
             const all = await single.locator('#allkeys button').count();
+            await single.screenshot({ path: path.join(outDir, 'single-file-all-keys.png') });
             check(await single.locator('#allkeys').isVisible() && all >= 60,
                   `"⌨" opens every key (${all} buttons)`);
+            // "⇧" turns the letters into capitals and back.
+            await single.locator('#allkeys button.shift').tap();
+            const capitals = await single.locator('#allkeys button[data-key="J"]').count();
+            await single.locator('#allkeys button.shift').tap();
+            const small = await single.locator('#allkeys button[data-key="j"]').count();
+            check(capitals === 1 && small === 1, '"⇧" gives capital letters and takes them back');
             await single.locator('#allkeys button[data-key="1"]').tap();
             await single.locator('#allkeys button.close').tap();
             check(!await single.locator('#allkeys').isVisible(), 'the full set closes again');
