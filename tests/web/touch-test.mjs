@@ -39,6 +39,7 @@ const ExpectedSets = {
 const TextTaps = new Set(['menu 1', 'menu F1', 'menu 0', 'exit n', 'exit j']);
 const Viewports = {
     'desktop 640x480': { viewport: { width: 640, height: 480 } },
+    'desktop 1400x1100': { viewport: { width: 1400, height: 1100 } },
     'phone portrait 360x800': { viewport: { width: 360, height: 800 }, hasTouch: true,
                                 isMobile: true, deviceScaleFactor: 2 },
     'phone landscape 800x360': { viewport: { width: 800, height: 360 }, hasTouch: true,
@@ -241,6 +242,8 @@ async function layoutCheck(browser, url, name, menuPng) {
     watchErrors(page, name);
     await page.goto(url + 'index.html');
     await expectShot(page, name, () => menuPng, 'menu', 0);
+    const rendering = await page.$eval('#page', c => getComputedStyle(c).imageRendering);
+    check(rendering === 'pixelated', `${name}: the page drawn with square pixels (${rendering})`);
     const seen = await page.evaluate(() => {
         const rect = e => { const r = e.getBoundingClientRect();
                             return { l: r.left, t: r.top, r: r.right, b: r.bottom,
@@ -255,8 +258,11 @@ async function layoutCheck(browser, url, name, menuPng) {
     });
     const inside = r => r.l >= 0 && r.t >= 0 && r.r <= seen.width + 0.01 && r.b <= seen.height + 0.01;
     check(inside(seen.canvas), `${name}: canvas ${JSON.stringify(seen.canvas)} inside the viewport`);
-    check(seen.canvas.w >= 0.5 * 640 || seen.width < 640,
-          `${name}: canvas ${seen.canvas.w} wide uses the room`);
+    // Twice the size where it fits (1400 x 1100), else the largest fraction beside the bar.
+    const whole = seen.width >= 1280 + 56 && seen.height >= 960;
+    check(whole ? seen.canvas.w === 1280 && seen.canvas.h === 960
+                : seen.canvas.w >= 0.5 * Math.min(640, seen.width) && seen.canvas.w < 1280,
+          `${name}: canvas ${seen.canvas.w} x ${seen.canvas.h}`);
     check(seen.scrollWidth <= seen.width, `${name}: scrolls sideways (${seen.scrollWidth})`);
     check(seen.buttons.length === ExpectedSets.menu.length,
           `${name}: ${seen.buttons.length} buttons in the menu's bar`);
