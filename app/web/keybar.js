@@ -117,11 +117,22 @@
         }
     }
 
+    // Between two waiting screens the program names no keys for a moment, while it draws the
+    // next; the bar keeps its buttons that long rather than flicker.
+    const EmptyAfterMs = 150;
+    let emptying = null;
+
     window.bodelabKeyBar = {
         show(set) {
             current = set;
-            if (document.readyState !== 'loading') {
+            clearTimeout(emptying);
+            if (document.readyState === 'loading') {
+                return;
+            }
+            if (set.buttons.length > 0) {
                 fill();
+            } else {
+                emptying = setTimeout(fill, EmptyAfterMs);
             }
         },
         get current() { return current; },
