@@ -30,6 +30,9 @@ class WebBackend final : public Backend {
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override;
     void silenceTones() override;
+    // The tab's title; the key bar of the page (keybar.js) offers the keys of the set.
+    void setTitle(std::string_view title) override;
+    void showKeyBar(const KeyBar& bar) override;
 
     // The program has ended: the page says so and offers to start again. Returns when the user
     // asks for that, with the keys pressed meanwhile forgotten.
