@@ -12,6 +12,7 @@
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
 #include "state/FilterCase.h"
+#include "ui/KeySets.h"
 
 namespace filters {
 
@@ -100,6 +101,7 @@ bool enterDampingResistor(state::Program& p, state::FilterCase& v, float rvIdeal
     state::ValueTexts& t = v.texts;
     setSlotColour(p, slot::Wires);
     p.page.printAt(11, 2, markerText(Marker::NumberLcRv));
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     t.rText = ui::readDecimalLine(p, 12, 10, false);
     if (t.rText.empty()) {
         p.page.printAt(11, 2, MarkerRowBlanks);
@@ -142,6 +144,7 @@ bool askForSmallerResistor(state::Program& p) {
     setSlotColour(p, slot::KeyHints);
     p.page.printAt(21, 24, "═══> Die Dämpfung ist zu groß. Die Kurve wird zu flach !");
     p.page.printAt(22, 24, "═══> Rv kleiner wählen ?  j/n");
+    const ui::ShownKeys keys(p, ui::KeySet::YesNo);
     const std::string answer = waitKeyBlinking(p, DialogPrompt::Damping);
     p.page.filledBox(184, 320, 638, 355, p.colour(slot::Background));
     setSlotColour(p, slot::ResonanceMark);
@@ -153,6 +156,7 @@ bool askForSmallerResistor(state::Program& p) {
 void enterLcU1(state::Program& p, state::FilterCase& c) {
     p.page.printAt(19, 9, "      ");
     p.page.printAt(19, 9, "→");
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     c.U1 = ui::readNumber(p, 19, 10, false);
     if (!std::isnormal(c.U1) || !std::isfinite(state::u1Pixels(c)) ||
         !graphics::fitsField("  ###.# ", c.U1)) {

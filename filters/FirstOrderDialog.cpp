@@ -10,6 +10,7 @@
 #include "filters/Dialogs.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
+#include "ui/KeySets.h"
 
 namespace filters {
 
@@ -33,6 +34,8 @@ void writeValueTable(state::Program& p, const FirstOrderDialog& d, bool highPass
 // Waits for one of the dialog's mode keys and echoes it; every other key is ignored, so no mode
 // leaves the values unset. Enter abandons.
 const Calculation& chooseCalculation(state::Program& p, const FirstOrderDialog& d) {
+    const ui::ShownKeys keys(p, d.dialog == state::Dialog::RC ? ui::KeySet::ModeRc
+                                                              : ui::KeySet::ModeRl);
     for (;;) {
         const std::string modeKey = waitKeyBlinking(p, DialogPrompt::ModeRcRl);
         if (modeKey == "\r") {

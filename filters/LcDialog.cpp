@@ -15,6 +15,7 @@
 #include "state/ColourSlots.h"
 #include "state/FilterCase.h"
 #include "ui/DrawString.h"
+#include "ui/KeySets.h"
 #include "ui/TextRows.h"
 
 namespace filters {
@@ -82,6 +83,7 @@ void drawValueTable(state::Program& p, state::FilterKind kind) {
 
 // "f", "l" or "c"; Enter abandons, every other key is ignored.
 std::string chooseMode(state::Program& p) {
+    const ui::ShownKeys keys(p, ui::KeySet::ModeLc);
     std::string modeKey = waitModeKey(p, DialogPrompt::ModeLc, "flc");
     if (modeKey == "\r") {
         throw state::Abandon{};

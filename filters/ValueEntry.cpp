@@ -7,6 +7,7 @@
 
 #include "filters/Dialogs.h"
 #include "filters/LimitMessage.h"
+#include "filters/PrefixKeys.h"
 #include "filters/PrefixTables.h"
 #include "filters/TypedNumber.h"
 #include "graphics/Cp437.h"
@@ -146,6 +147,7 @@ std::string_view markerText(Marker m) {
 void enterNumberText(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
                      int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     std::string text = ui::readDecimalLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
         throw state::Abandon{};
@@ -157,6 +159,7 @@ void enterPrefixText(state::Program& p, state::FilterCase& c, state::Dialog d, s
                      TableRow row) {
     for (;;) {
         writeMarker(p, markerRow(d, row.row), Marker::Unit);
+        const ui::ShownKeys keys(p, prefixKeys(d, q));
         const ui::LineEntry typed = ui::readLineEntry(p, row.row, PrefixColumn, false);
         // Blanks after the letter are invisible on the screen; they do not make it another one.
         std::string text = typed.text.substr(0, typed.text.find_last_not_of(' ') + 1);
@@ -269,6 +272,7 @@ void showComputed(state::Program& p, state::FilterCase& c, state::Quantity q, in
 
 void enterU1(state::Program& p, state::FilterCase& c) {
     writeMarker(p, 16, Marker::U1);
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     const float u1 = ui::readNumber(p, 17, 10, true);
     c.U1 = u1;
     // 0 (from "abc" or "nan" too) or below the normal range draws no curve, an overflowing line

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/Canvas.h"
+#include "platform/KeyBar.h"
 #include "platform/Keys.h"
 #include "platform/PollSchedule.h"
 
@@ -62,6 +63,9 @@ class Backend {
     virtual std::optional<bool> measuringToggle() const { return std::nullopt; }
     // The window's title (UTF-8), set when a screen opens. Backends without a title ignore it.
     virtual void setTitle(std::string_view /*title*/) {}
+    // The keys the waiting screen takes, for a backend that offers them to tap (a touch screen).
+    // The buttons stay valid for the whole run. Backends with a keyboard ignore it.
+    virtual void showKeyBar(const KeyBar& /*bar*/) {}
 };
 
 } // namespace platform

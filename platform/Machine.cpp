@@ -148,6 +148,7 @@ struct Machine::State {
     PictureSaver pictureSaver;
     FileSaver fileSaver;
     std::string title;
+    KeyBar keyBar;
 };
 
 Machine::Machine(Backend& backend, graphics::Canvas& page)
@@ -317,6 +318,18 @@ void Machine::setTitle(std::string_view title) {
         s.title = std::string(title);
         s.backend.setTitle(title);
     }
+}
+
+void Machine::showKeyBar(const KeyBar& bar) {
+    State& s = *state_;
+    if (bar.name != s.keyBar.name) {
+        s.keyBar = bar;
+        s.backend.showKeyBar(bar);
+    }
+}
+
+KeyBar Machine::keyBar() const {
+    return state_->keyBar;
 }
 
 std::int64_t Machine::timerTicks() const {

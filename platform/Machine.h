@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "graphics/Canvas.h"
+#include "platform/KeyBar.h"
 #include "platform/KeyTraps.h"
 #include "platform/Keys.h"
 #include "platform/Shutdown.h"
@@ -82,6 +83,11 @@ class Machine {
 
     // The window's title; passed on only when it changes.
     void setTitle(std::string_view title);
+    // The keys the waiting screen takes (buttons valid for the whole run); passed on only when
+    // another set is named.
+    void showKeyBar(const KeyBar& bar);
+    // The set shown last; an empty name before the first.
+    KeyBar keyBar() const;
 
     // Timer ticks since the machine was made.
     std::int64_t timerTicks() const;

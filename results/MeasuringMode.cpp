@@ -10,6 +10,7 @@
 #include "results/MeasureText.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
+#include "ui/KeySets.h"
 
 namespace results {
 namespace {
@@ -124,6 +125,7 @@ void runMeasuringMode(state::Program& p, const state::FilterCase& settled) {
                                       platform::TrapKey::Left, platform::TrapKey::Right}) {
         p.machine.disableKeyTrap(k);
     }
+    const ui::ShownKeys keys(p, ui::KeySet::Measuring);
     MeasureSession session(p, settled);
     while (session.take(p.machine.waitKey())) {
     }

@@ -4,6 +4,7 @@
 #include "results/MeasuringMode.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
+#include "ui/KeySets.h"
 
 namespace results {
 namespace {
@@ -18,6 +19,7 @@ void playJingle(state::Program& p) {
 // Any key ends the screen, also one typed while the curves were drawn; none of them is kept.
 // Trapped keys never reach the buffer, so they cannot end it.
 void waitForAnyKey(state::Program& p) {
+    const ui::ShownKeys keys(p, ui::KeySet::Result);
     p.machine.waitKeyAvailable();
     while (!p.machine.readKey().empty()) {
     }

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The browser test: the page from build-web/ in Debian's Chromium, compared with what
-# build/bodelab-shot renders for the same keys. Run scripts/build-web.sh and build the desktop
+# The browser tests: the page from build-web/ in Debian's Chromium, keys and taps, compared with
+# what build/bodelab-shot renders for the same keys. Run scripts/build-web.sh and build the desktop
 # first (scripts/test.sh does both).
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,3 +14,6 @@ node tests/web/browser-test.mjs build-web build/bodelab-shot tests/web/rc-lowpas
 # The measuring mode, switched on by the page's remembered switch.
 BODELAB_MEASURE=1 node tests/web/browser-test.mjs build-web build/bodelab-shot \
     tests/web/rc-measuring.shot build/browser-test-measuring
+# Taps alone on phone and tablet screens, the layout, offline use and the single-file page.
+node tests/web/touch-test.mjs build-web build/bodelab-shot tests/web/touch-path.shot \
+    build/touch-test

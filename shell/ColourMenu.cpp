@@ -69,7 +69,8 @@ state::MenuEntry showColourMenu(state::Program& p) {
     page.line(0, 463, 639, 463, text);
 
     const std::string key = ui::blinkUntilKey(
-        p, ui::questionMarkCycle(390, 560, state::slot::Question, state::slot::KeyHints));
+        p, ui::questionMarkCycle(390, 560, state::slot::Question, state::slot::KeyHints),
+        ui::KeySet::ColourMenu);
     // The key is a code page 437 code (a typed "ä" is 132), not text in the source's encoding.
     page.printAt(27, 73, graphics::cp437ToUtf8(key), graphics::LineEnd::No);
     if (const auto scheme = schemeOfKey(key)) {

@@ -35,7 +35,7 @@ void clearForSection(state::Program& p) {
 } // namespace
 
 state::MenuEntry runMenuPrompt(state::Program& p) {
-    const std::string menuKey = ui::blinkUntilKey(p, MenuPromptCycle);
+    const std::string menuKey = ui::blinkUntilKey(p, MenuPromptCycle, ui::KeySet::Menu);
     if (menuKey == "f" || menuKey == "F") {
         return showColourMenu(p);
     }

@@ -7,6 +7,7 @@
 #include "shell/ColourSchemes.h"
 #include "shell/MainMenu.h"
 #include "shell/Version.h"
+#include "ui/KeySets.h"
 
 namespace shell {
 namespace {
@@ -24,6 +25,7 @@ bool textRendererReady() {
 void reportMissingFonts(state::Program& p) {
     p.page.printAt(1, 1, "Die Schriften für die Textausgabe fehlen.");
     p.page.printAt(2, 1, "Programmende mit beliebiger Taste.");
+    const ui::ShownKeys keys(p, ui::KeySet::AnyKey);
     p.machine.waitKey();
 }
 

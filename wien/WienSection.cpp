@@ -8,6 +8,7 @@
 #include "platform/Machine.h"
 #include "state/ColourSlots.h"
 #include "ui/BottomBarTitle.h"
+#include "ui/KeySets.h"
 #include "ui/WindowTitle.h"
 #include "wien/Description.h"
 #include "wien/LegendBar.h"
@@ -142,6 +143,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     plotWienCurves(p);
     bool limitReached = markWienResonance(p);
 
+    ui::ShownKeys keys(p, ui::KeySet::Wien);
     while (!limitReached) {
         // A section key pressed here runs its handler inside the wait; a press during the pass
         // below changes its value at once but starts no further pass.
@@ -156,6 +158,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     traps.end();
     emptyKeyboardBuffer(p);
     ui::drawBottomBarTitle(p);
+    keys.change(ui::KeySet::AnyKey);
     p.machine.waitKeyAvailable();
     emptyKeyboardBuffer(p);
     return state::MenuEntry::Full;

@@ -53,6 +53,8 @@ class HeadlessBackend final : public Backend {
     std::int64_t frames() const { return frames_; }
     // Every title the window was given, in order.
     const std::vector<std::string>& titles() const { return titles_; }
+    // The name of every key set the program named, in order.
+    const std::vector<std::string>& keyBars() const { return keyBars_; }
 
     // --- Backend ---
     void pollEvents(std::vector<KeyCode>& presses) override;
@@ -65,6 +67,7 @@ class HeadlessBackend final : public Backend {
     void silenceTones() override { toneQueue_.clear(); }
     int takePictureRequests() override;
     void setTitle(std::string_view title) override { titles_.emplace_back(title); }
+    void showKeyBar(const KeyBar& bar) override { keyBars_.emplace_back(bar.name); }
 
   private:
     struct Event {
@@ -100,6 +103,7 @@ class HeadlessBackend final : public Backend {
     ToneTimeline toneQueue_;
     int pictureRequests_ = 0; // asked for, not yet taken
     std::vector<std::string> titles_;
+    std::vector<std::string> keyBars_;
 };
 
 } // namespace platform

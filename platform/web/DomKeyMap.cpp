@@ -77,6 +77,25 @@ std::optional<KeyCode> keyOfDomEvent(const DomKey& event) {
     return std::nullopt;
 }
 
+std::optional<std::string> domKeyOf(std::string_view code) {
+    for (const NamedKey& k : NamedKeys) {
+        const bool same = k.scanCode != 0 ? code == scanKey(k.scanCode)
+                                          : code.size() == 1 && code[0] == k.character;
+        if (same) {
+            return std::string(k.name);
+        }
+    }
+    for (int n = 1; n <= 12; ++n) {
+        if (code == key::function(n)) {
+            return "F" + std::to_string(n);
+        }
+    }
+    if (code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32) {
+        return graphics::cp437ToUtf8(code);
+    }
+    return std::nullopt;
+}
+
 bool isFullScreenToggle(const DomKey& event) {
     return event.key == "Enter" && event.alt && !event.ctrl && !event.meta;
 }

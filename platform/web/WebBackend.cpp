@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
 #include "platform/web/DomKeyMap.h"
+#include "platform/web/KeyBarText.h"
 
 namespace {
 
@@ -163,6 +166,18 @@ EM_JS(void, web_offer_download, (const char* name, const char* bytes, int size),
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 10000);
+});
+
+EM_JS(void, web_set_title, (const char* text, int length), {
+    document.title = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
+});
+
+// The page's key bar is optional: a page without keybar.js has none.
+EM_JS(void, web_show_key_bar, (const char* json, int length), {
+    if (window.bodelabKeyBar) {
+        window.bodelabKeyBar.show(JSON.parse(
+            new TextDecoder().decode(HEAPU8.subarray(json, json + length))));
+    }
 });
 // clang-format on
 
@@ -359,6 +374,15 @@ std::optional<bool> WebBackend::measuringToggle() const {
 bool WebBackend::offerDownload(const std::string& name, std::string_view bytes) {
     web_offer_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
     return true;
+}
+
+void WebBackend::setTitle(std::string_view title) {
+    web_set_title(title.data(), static_cast<int>(title.size()));
+}
+
+void WebBackend::showKeyBar(const KeyBar& bar) {
+    const std::string json = keyBarJson(bar);
+    web_show_key_bar(json.data(), static_cast<int>(json.size()));
 }
 
 void WebBackend::waitForRestart() {

@@ -38,6 +38,10 @@ class WebBackend final : public Backend {
     // Offers `bytes` to the user as a download named `name`; the browser decides the rest.
     bool offerDownload(const std::string& name, std::string_view bytes);
 
+    // The tab's title; the key bar of the page (keybar.js) offers the keys of the set.
+    void setTitle(std::string_view title) override;
+    void showKeyBar(const KeyBar& bar) override;
+
     // The program has ended: the page says so and offers to start again. Returns when the user
     // asks for that, with the keys pressed meanwhile forgotten.
     void waitForRestart();

@@ -315,6 +315,17 @@ TEST(MeasuringMode, EnterOrEscapeLeaveOtherKeysDoNothing) {
                      std::string::npos)
             << leave;
         EXPECT_EQ(run.program->lastCase.C, 100e-9F) << "tuning leaves the dialog's case alone";
+        // While measuring, a touch screen offers the mode's keys, and the menu's after it.
+        std::vector<std::string> sets;
+        for (const std::string& name : run.backend->keyBars()) {
+            if (!name.empty() && (sets.empty() || sets.back() != name)) {
+                sets.push_back(name);
+            }
+        }
+        ASSERT_GE(sets.size(), 3U);
+        EXPECT_EQ(sets[sets.size() - 3], "yes-no");
+        EXPECT_EQ(sets[sets.size() - 2], "measuring");
+        EXPECT_EQ(sets.back(), "menu");
     }
 }
 
