@@ -23,7 +23,15 @@ EM_JS(void, web_start, (), {
     window.bodelab = {
         sleeping: false, keysReceived: 0, keysTaken: 0, lastTakenAt: 0, frames: 0, ended: false,
         wake: null, audio: null, gain: null, audioEnd: 0, sounding: new Set(),
-        context: document.getElementById('page').getContext('2d', {alpha: false}),
+        context: document.getElementById('page').getContext('2d', {alpha: false, desynchronized: true}),
+        turn: new MessageChannel(),
+    };
+    // A message left over from a wait that a key ended early wakes a later wait a little early:
+    // the program then simply waits on.
+    window.bodelab.turn.port1.onmessage = () => {
+        if (window.bodelab.wake) {
+            window.bodelab.wake();
+        }
     };
 });
 
@@ -37,24 +45,28 @@ EM_JS(void, web_show_frame,
     b.frames++;
 });
 
-// Resolves after `ms`, or at once when web_wake is called; 0 gives the browser one turn without
-// the delay a zero timeout has. `waiting`: the program waits, rather than taking a break from
-// drawing.
+// Resolves after `ms`, or at once when web_wake is called (from a key handler, so the program
+// goes on within the key's own event); 0 gives the browser one turn without the delay a zero
+// timeout has. A timer only relays to a message: the program then never runs inside a timer's
+// callback, where a browser would clamp the next timer to 4 ms once a few of them nest. Timers
+// count whole milliseconds, so a wait is rounded up rather than cut to a zero timeout.
+// `waiting`: the program waits, rather than taking a break from drawing.
 EM_ASYNC_JS(void, web_wait, (double ms, bool waiting), {
     const b = window.bodelab;
     b.sleeping = waiting;
     await new Promise(resolve => {
         let timer = null;
-        b.wake = () => { clearTimeout(timer); resolve(); };
+        b.wake = () => {
+            clearTimeout(timer);
+            b.wake = null;
+            resolve();
+        };
         if (ms > 0) {
-            timer = setTimeout(b.wake, ms);
+            timer = setTimeout(() => b.turn.port2.postMessage(0), Math.min(Math.ceil(ms), 0x7fffffff));
         } else {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = b.wake;
-            channel.port2.postMessage(0);
+            b.turn.port2.postMessage(0);
         }
     });
-    b.wake = null;
     b.sleeping = false;
 });
 
@@ -158,9 +170,8 @@ constexpr int PageH = graphics::PageHeight;
 // While the program draws without waiting, the browser gets a turn this often to show the frame
 // and take keys.
 constexpr std::int64_t LongestRunMicros = 16'667;
-// The longest single wait on the browser; a longer sleep is made of these, and the wait for the
-// restart button looks this often.
-constexpr std::int64_t LongestWaitMicros = 1'000'000;
+// How long before its poll's moment a key may be answered.
+constexpr std::int64_t EarliestAnswerMicros = 1000;
 // performance.now() stays far below this; the clamp only guards the conversion.
 constexpr std::int64_t LongestClockMicros = std::int64_t{1} << 52;
 
@@ -178,7 +189,7 @@ struct WebBackend::Impl {
         const auto news = [&] { return wakeOnEvent && (!keys.empty() || restartAsked); };
         for (std::int64_t left = untilMicros - nowMicros(); left > 0 && !news();
              left = untilMicros - nowMicros()) {
-            web_wait(static_cast<double>(std::min(left, LongestWaitMicros)) / 1000.0, true);
+            web_wait(static_cast<double>(left) / 1000.0, true);
         }
         lastTurnMicros = nowMicros();
         return news();
@@ -307,6 +318,11 @@ std::int64_t WebBackend::sleepToNews(const PollSchedule& schedule) {
     }
     if (d.sleepUntil(until, true)) {
         poll = schedule.firstAfter(nowMicros());
+        // A key is answered at once, not at the poll's moment, when that is at most a
+        // millisecond away: no one can tell, and a browser's timers cannot wait that little.
+        if (schedule.at(poll) - nowMicros() <= EarliestAnswerMicros) {
+            return poll;
+        }
     } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
         poll = schedule.firstFrom(nowMicros());
     }
@@ -339,7 +355,7 @@ void WebBackend::waitForRestart() {
     d.restartAsked = false;
     web_show_ended(true);
     while (!d.restartAsked) {
-        d.sleepUntil(nowMicros() + LongestWaitMicros, true);
+        d.sleepUntil(LongestClockMicros, true);
     }
     d.keys.clear();
     d.ended = false;
