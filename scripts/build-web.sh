@@ -14,7 +14,8 @@ jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build-web/font-baker -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_DESKTOP=OFF \
     -DBODELAB_SHOT=OFF -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web/font-baker -j"$jobs" --target bake_fonts
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+# Built for size: the page is fetched before it starts, and -Os draws as fast as -O3 here.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DBODELAB_FONT_BAKER="$PWD/build-web/font-baker/bake_fonts" -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web -j"$jobs"
 echo "bodelab: the page is in build-web/ (index.html, bodelab.js, bodelab.wasm);" \

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         options.outDir = std::filesystem::path(argv[2]);
         options.pictureDir = options.outDir;
         options.keepShots = false;
+        options.keepTones = false;
         const shell::ShotResult result = shell::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),

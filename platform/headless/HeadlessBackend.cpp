@@ -152,9 +152,27 @@ void HeadlessBackend::fire(Event& e) {
     }
 }
 
+void HeadlessBackend::onTone(std::function<void(const ToneRecord&)> sink, bool keepLog) {
+    toneSink_ = std::move(sink);
+    keepToneLog_ = keepLog;
+}
+
 void HeadlessBackend::queueTone(int frequencyHz, int durationTicks) {
-    tones_.push_back(ToneRecord{microsToTicks(now_), frequencyHz, durationTicks});
+    const ToneRecord tone{microsToTicks(now_), frequencyHz, durationTicks};
+    if (toneSink_) {
+        toneSink_(tone);
+    }
+    if (keepToneLog_) {
+        tones_.push_back(tone);
+    }
     toneQueue_.queue(now_, ticksToMicros(durationTicks));
+}
+
+void HeadlessBackend::setTitle(std::string_view title) {
+    if (titles_.size() == TitlesKept) {
+        titles_.erase(titles_.begin());
+    }
+    titles_.emplace_back(title);
 }
 
 } // namespace platform

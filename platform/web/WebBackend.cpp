@@ -155,6 +155,10 @@ EM_JS(void, web_show_ended, (bool ended), {
     const notice = document.getElementById('ended');
     notice.hidden = !ended;
     if (ended) {
+        // The notice is not part of the full-screen canvas: it shows once full screen is left.
+        if (document.fullscreenElement) {
+            document.exitFullscreen().catch(() => {});
+        }
         document.getElementById('restart').focus();
     }
 });
@@ -195,6 +199,23 @@ struct WebBackend::Impl {
         return news();
     }
 
+    // The one way a key press reaches the program, from the keyboard or anything else on the
+    // page: it wakes a waiting program at once, within the event that brought the key.
+    void enterKey(KeyCode code) {
+        if (ended) {
+            return;
+        }
+        web_unlock_audio();
+        keys.push_back(std::move(code));
+        web_count_keys(1, 0);
+        web_wake();
+    }
+
+    void askRestart() {
+        restartAsked = true;
+        web_wake();
+    }
+
     std::deque<KeyCode> keys; // pressed, not yet polled
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(PageW * PageH * 4, 0);
     std::array<std::array<std::uint8_t, 4>, 16> colours{};
@@ -211,11 +232,16 @@ WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
     // Both run from the browser's event, while the program waits in web_wait.
     const auto onKeyDown = [](int, const EmscriptenKeyboardEvent* e, void* user) -> EM_BOOL {
         auto& d = *static_cast<Impl*>(user);
+        const DomKey key{e->key, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
         if (d.ended) {
-            return EM_FALSE; // the browser's own keys again, Enter on the restart button too
+            // Enter restarts wherever the focus is; the other keys are the browser's again.
+            if (keyOfDomEvent(key) == key::Enter) {
+                d.askRestart();
+                return EM_TRUE;
+            }
+            return EM_FALSE;
         }
         web_unlock_audio();
-        const DomKey key{e->key, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
         if (isFullScreenToggle(key)) {
             if (e->repeat == 0) {
                 web_toggle_full_screen();
@@ -226,17 +252,13 @@ WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
         if (!code) {
             return EM_FALSE;
         }
-        d.keys.push_back(std::move(*code));
-        web_count_keys(1, 0);
-        web_wake();
+        d.enterKey(std::move(*code));
         // Taken from the browser: F5 does not reload, F11 does not leave the page, cursor keys
         // and Space do not scroll.
         return EM_TRUE;
     };
     const auto onRestart = [](int, const EmscriptenMouseEvent*, void* user) -> EM_BOOL {
-        auto& d = *static_cast<Impl*>(user);
-        d.restartAsked = true;
-        web_wake();
+        static_cast<Impl*>(user)->askRestart();
         return EM_TRUE;
     };
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, impl_.get(), EM_TRUE,
