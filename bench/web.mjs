@@ -1,7 +1,9 @@
 // The web page's costs in Debian's Chromium, beside a static canvas page measured in the same run:
 // key -> frame (a digit and a Backspace in the RC dialog's value entry: from the key event's own
 // time stamp to the canvas put that shows it), idle at the menu (CPU share of one core and
-// wake-ups a second of the page's renderer and of the GPU process), and navigation -> first menu frame.
+// wake-ups a second of the page's renderer and of the GPU process, beside the static page and the
+// static page changing a glyph as often as the menu's prompt blinks), and navigation -> first
+// menu frame.
 //
 // node bench/web.mjs [--keys N] [--seconds S] [--loads N] PAGE_DIR [PAGE_DIR ...]
 //
@@ -50,6 +52,15 @@ const staticPage = `<!doctype html>
   context.putImageData(frame, 0, 0);
   const glyph = new ImageData(8, 16);
   let column = 0;
+  // ?blink: a glyph changes every 0.22 s, as the menu's prompt does.
+  if (location.search === '?blink') {
+      const blink = () => {
+          glyph.data.fill(column++ % 2 ? 255 : 96);
+          context.putImageData(glyph, 264, 80);
+          setTimeout(blink, 220);
+      };
+      blink();
+  }
   window.addEventListener('keydown', e => {
       e.preventDefault();
       glyph.data.fill(column % 2 ? 255 : 96);
@@ -251,7 +262,6 @@ async function idle(context, url) {
     // The page's renderer is the one that worked (a spare one waits beside it).
     const most = type => spent.filter(p => p.type === type)
         .reduce((a, b) => (b.cpu > a.cpu ? b : a), { cpu: 0, wakeups: 0 });
-    if (process.env.BENCH_DEBUG) console.log(JSON.stringify(spent));
     const sums = { renderer: most('renderer'), 'gpu-process': most('gpu-process') };
     await page.close();
     const share = s => ({ cpu: 100 * s.cpu / 1e9 / seconds, wakeups: s.wakeups / seconds });
@@ -285,6 +295,12 @@ for (const c of candidates) {
         const keys = await keyToFrame(context, url + 'index.html', c.isProgram);
         const quiet = await idle(context, url + 'index.html');
         results.push({ name: c.name, first, keys, quiet, sizes });
+        if (!c.isProgram) {
+            // What the browser costs for a page that changes as often as the menu's blink.
+            results.push({ name: 'static page blinking as the menu', first: NaN,
+                           keys: { digit: NaN, backspace: NaN, input: NaN },
+                           quiet: await idle(context, url + 'index.html?blink'), sizes: null });
+        }
     } finally {
         await browser.close();
         server.kill();
