@@ -7,6 +7,7 @@
 #include "explain/Sketch.h"
 #include "state/ColourSlots.h"
 #include "ui/DrawString.h"
+#include "ui/NestedScreens.h"
 #include "ui/NumberBadge.h"
 
 namespace explain {
@@ -89,11 +90,7 @@ void drawSeparator(state::Program& p, const Separator& separator) {
     }
 }
 
-} // namespace
-
-void showExplanation(state::Program& p, state::FilterKind kind) {
-    const Screen& s = explanationScreen(kind);
-    const int interruptedForeground = p.page.foreground();
+void drawScreen(state::Program& p, const Screen& s) {
     clearPanel(p, s.panelSlotAtStart);
     drawBadge(p, s.badge);
     // Behind the filter's name in the first line.
@@ -112,8 +109,22 @@ void showExplanation(state::Program& p, state::FilterKind kind) {
     drawLines(p, s.axisLabels);
     drawLines(p, s.formulas);
     drawSeparator(p, s.separator);
+}
 
-    waitForKeyPrompt(p);
+} // namespace
+
+void showExplanation(state::Program& p, state::FilterKind kind) {
+    const Screen& s = explanationScreen(kind);
+    const int interruptedForeground = p.page.foreground();
+    // Another panel screen opened over this one clears the panel when it ends: this one is then
+    // drawn again and waits on, instead of waiting under a blank panel.
+    for (;;) {
+        const ui::NestedScreenWatch nested(p);
+        drawScreen(p, s);
+        if (waitForKeyPrompt(p, [&nested] { return nested.screenRan(); })) {
+            break;
+        }
+    }
     clearPanel(p, s.panelSlotAtEnd);
     // The interrupted code goes on in its own foreground colour: slot 4 for the menu's prompt,
     // the numbered boxes' colour while the menu prints their digits (in slot 4 the boxes' fill

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "state/FilterValues.h"
 #include "state/Program.h"
 
@@ -12,7 +14,8 @@ namespace explain {
 void showExplanation(state::Program& p, state::FilterKind kind);
 
 // "zurück mit RETURN" in the bottom bar with a blinking "<┘" until a key comes; the key is
-// consumed at the end of its blink cycle, then the bar's left part is cleared.
-void waitForKeyPrompt(state::Program& p);
+// consumed at the end of its blink cycle, then the bar's left part is cleared. With `stop`, the
+// wait also ends once it says so (after any step of the cycle). True when a key ended it.
+bool waitForKeyPrompt(state::Program& p, const std::function<bool()>& stop = {});
 
 } // namespace explain

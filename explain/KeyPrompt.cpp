@@ -24,12 +24,15 @@ constexpr std::array<ui::BlinkStep, 3> EnterSignCycle = {{
 
 } // namespace
 
-void waitForKeyPrompt(state::Program& p) {
+bool waitForKeyPrompt(state::Program& p, const std::function<bool()>& stop) {
+    // An information screen under this one left its own prompt in the bar: not under this one.
+    p.page.filledBox(1, 464, 200, 478, p.colour(state::slot::BottomBar));
     p.page.drawText(BottomBarY, 10, p.colour(state::slot::SecondaryText), 31, 1,
                     "zurück mit RETURN");
     // Any key ends the wait; it is the prompt's, not the menu's.
-    (void)ui::blinkUntilKey(p, EnterSignCycle);
+    const bool keyCame = !ui::blinkUntilKey(p, EnterSignCycle, stop).empty();
     p.page.filledBox(1, 464, 190, 478, p.colour(state::slot::BottomBar));
+    return keyCame;
 }
 
 } // namespace explain

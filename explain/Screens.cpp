@@ -216,8 +216,10 @@ constexpr TextLine LcHighPassTexts[] = {
     LcLowPassTexts[9],
 };
 
+// "XL=1" stands a line below the tip of its arrow: at the tip it would run into the "100" of the
+// frequency axis ("XL=1100"); there it reads on with "bei" and "fres" below it.
 constexpr TextLine ReactanceLabels[] = {
-    {417, 399, slot::Phasors, Formula, "XL=1"}, {442, 358, slot::Phasors, Formula, "Rv=√2"},
+    {422, 399, slot::Phasors, Formula, "XL=1"}, {442, 358, slot::Phasors, Formula, "Rv=√2"},
     {452, 399, slot::Phasors, Formula, "Xc=1"}, {430, 400, slot::Phasors, Formula, "bei"},
     {440, 400, slot::Phasors, Formula, "fres"},
 };

@@ -22,6 +22,7 @@ namespace slot = state::slot;
 using graphics::formatUsing;
 
 constexpr std::string_view MarkerRowBlanks = "                 "; // 17
+constexpr std::string_view RvField = " #####.#";                  // a typed Rv at column 8
 
 // Tells a short warning tone from the jingles of the tone table.
 constexpr double BeepHz = 800;
@@ -57,6 +58,10 @@ std::optional<std::string> idealText(float rvIdeal, const IdealFormats& formats)
     return std::nullopt;
 }
 
+[[noreturn]] void refuseLargeResistor(state::Program& p) {
+    abandonWithPanelLimit(p, "Rv zu groß -> Neue Eingabe !", "Programm nur bis 999 MΩ ausgelegt.");
+}
+
 // fres beyond the diagram's 100 kHz has no room in its field, an ideal Rv beyond 999 MΩ none in
 // its own: the dialog says so and ends, as at the frequency limit of the other dialogs.
 void refuseUnshownResonance(state::Program& p) {
@@ -66,8 +71,7 @@ void refuseUnshownResonance(state::Program& p) {
                               "Programm nur bis 100kHz ausgelegt.");
     }
     if (!idealText(v.RvIdeal, IdealField) || !idealText(v.RvIdeal, IdealGap)) {
-        abandonWithPanelLimit(p, "Rv zu groß -> Neue Eingabe !",
-                              "Programm nur bis 999 MΩ ausgelegt.");
+        refuseLargeResistor(p);
     }
 }
 
@@ -89,6 +93,10 @@ void explainIdealValue(state::Program& p) {
     p.page.printAt(26, 43, ideal);
 }
 
+void clearExplanation(state::Program& p) {
+    p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+}
+
 // The Rv entry: Enter takes the ideal value. False when the typed value cannot be a damping
 // resistor (0 from "0" or "abc", negative, or so small that the current overflows).
 bool enterDampingResistor(state::Program& p) {
@@ -107,12 +115,20 @@ bool enterDampingResistor(state::Program& p) {
     }
     enterPrefixText(p, state::Dialog::LC, state::Quantity::R, {RvRow, RvTableRow});
     convertQuantity(p, state::Dialog::LC, state::Quantity::R);
-    v.rScale = graphics::leadingNumber("1" + t.rExp);
     p.page.printAt(11, 2, MarkerRowBlanks);
     if (!dampingResistorUsable(v, state::PI)) {
         return false;
     }
-    p.page.printAt(12, 8, formatUsing(" #####.#", v.R / v.rScale));
+    takeTypedNumber(p, state::Quantity::R);
+    // As far as the ideal value may go; a number too wide for the field in its prefix gets the
+    // next larger one.
+    if (v.R >= 1.0E9F ||
+        fitTypedPrefix(p, state::Dialog::LC, state::Quantity::R, RvField) == PrefixFit::Unshown) {
+        clearExplanation(p); // the two lines go where it stands
+        refuseLargeResistor(p);
+    }
+    v.rScale = divisorOf(t.rExp);
+    p.page.printAt(12, 8, formatUsing(RvField, v.R / v.rScale));
     p.page.printAt(12, 16, t.rPrefix);
     return true;
 }
@@ -137,13 +153,14 @@ bool askForSmallerResistor(state::Program& p) {
 }
 
 // U1 behind the right-arrow glyph; 0 (an empty or non-numeric line too) abandons, and so does a
-// value the result screen could not scale.
+// value below the normal range, one the result screen could not scale or its field not hold.
 void enterLcU1(state::Program& p) {
     state::FilterValues& v = p.filter;
     p.page.printAt(19, 9, "      ");
     p.page.printAt(19, 9, "→");
     v.U1 = ui::readNumber(p, 19, 10, false);
-    if (v.U1 == 0.0F || !std::isfinite(17.5F * v.U1)) {
+    if (!std::isnormal(v.U1) || !std::isfinite(17.5F * v.U1) ||
+        !graphics::fitsField("  ###.# ", v.U1)) {
         throw state::Abandon{};
     }
     p.page.printAt(19, 8, formatUsing("  ###.# ", v.U1));
@@ -166,7 +183,7 @@ void chooseDampingResistor(state::Program& p, state::FilterKind kind) {
             refuseDampingResistor(p);
             continue;
         }
-        p.page.filledBox(262, 333, 638, 462, p.colour(slot::Background)); // 5
+        clearExplanation(p);
         v.fStep = scanStepHz(v.fres);
         setNominalDrive(v, state::PI);
         if (kind == state::FilterKind::LcHighPass) {

@@ -47,18 +47,28 @@ const Calculation& chooseCalculation(state::Program& p, const FirstOrderDialog& 
     }
 }
 
-// Ten characters from column 8, ending with "Ω" over the table's "Ω".
+// Ten characters from column 8, ending with "Ω" over the table's "Ω". A value that rounds up
+// out of its field (999.6 Ω) takes the next one (1.0 kΩ); beyond the megohm field it is refused.
 void showResistanceBySize(state::Program& p) {
+    struct BySize {
+        float below;
+        float divisor;
+        std::string_view format;
+    };
+    constexpr std::array<BySize, 3> Fields = {{{1000.0F, 1.0F, "      ###Ω"},
+                                               {1000000.0F, 1000.0F, "   ###.#kΩ"},
+                                               {0.0F, 1000000.0F, "   ###.#MΩ"}}};
     const float R = p.filter.R;
-    std::string text;
-    if (R < 1000.0F) {
-        text = graphics::formatUsing("      ###Ω", R);
-    } else if (R < 1000000.0F) {
-        text = graphics::formatUsing("   ###.#kΩ", R / 1000.0F);
-    } else {
-        text = graphics::formatUsing("   ###.#MΩ", R / 1000000.0F);
+    bool reached = false;
+    for (const BySize& field : Fields) {
+        reached = reached || R < field.below || field.below == 0.0F;
+        if (reached && graphics::fitsField(field.format, R / field.divisor)) {
+            p.page.printAt(ResistanceRow, 8,
+                           graphics::formatUsing(field.format, R / field.divisor));
+            return;
+        }
     }
-    p.page.printAt(ResistanceRow, 8, text);
+    refuseTooLarge(p, state::Quantity::R);
 }
 
 // The quantities the mode does not compute are typed; the computed one is converted all the

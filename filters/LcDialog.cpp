@@ -92,7 +92,8 @@ std::string chooseMode(state::Program& p) {
 void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
     if (asked) {
         const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
-        enterQuantity(p, state::Dialog::LC, q, tableRow, Redisplay::None);
+        enterQuantity(p, state::Dialog::LC, q, tableRow,
+                      q == state::Quantity::fg ? Redisplay::None : Redisplay::Later);
         usableOrAbandon(fieldsOf(p, q).value);
     } else {
         convertQuantity(p, state::Dialog::LC, q);

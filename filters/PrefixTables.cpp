@@ -106,6 +106,11 @@ constexpr std::array<ComputedPrefix, 4> LLadder = {{
     {1.0F, ""},
 }};
 
+constexpr std::array<ComputedPrefix, 2> FLadder = {{
+    {1.0F, ""},
+    {1000.0F, "k"},
+}};
+
 std::span<const ComputedPrefix> ladderOf(state::Quantity q) {
     switch (q) {
     case state::Quantity::C:
@@ -117,7 +122,7 @@ std::span<const ComputedPrefix> ladderOf(state::Quantity q) {
     case state::Quantity::fg:
         break;
     }
-    return {};
+    return FLadder;
 }
 
 } // namespace
@@ -147,11 +152,17 @@ ComputedPrefix computedPrefix(state::Quantity q, float value) {
 
 std::optional<ComputedPrefix> fittingPrefix(state::Quantity q, float value,
                                             std::string_view format) {
-    const ComputedPrefix bySize = computedPrefix(q, value);
-    bool reached = false;
+    if (q == state::Quantity::fg) {
+        return std::nullopt; // a computed fg is shown in kilohertz by its own format
+    }
+    return fittingPrefixFrom(q, value, computedPrefix(q, value).divisor, format);
+}
+
+std::optional<ComputedPrefix> fittingPrefixFrom(state::Quantity q, float value, float typedDivisor,
+                                                std::string_view format) {
     for (const ComputedPrefix& step : ladderOf(q)) {
-        reached = reached || step.divisor == bySize.divisor;
-        if (reached && graphics::fitsField(format, static_cast<double>(value / step.divisor))) {
+        if (step.divisor >= typedDivisor &&
+            graphics::fitsField(format, static_cast<double>(value / step.divisor))) {
             return step;
         }
     }

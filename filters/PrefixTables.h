@@ -29,4 +29,10 @@ ComputedPrefix computedPrefix(state::Quantity q, float value);
 std::optional<ComputedPrefix> fittingPrefix(state::Quantity q, float value,
                                             std::string_view format);
 
+// The prefix a typed value is shown with: the typed one (its divisor given) when the number fits
+// `format`, otherwise the next larger prefix of the quantity that lets it fit (k for hertz);
+// nothing when even the largest leaves the number too wide.
+std::optional<ComputedPrefix> fittingPrefixFrom(state::Quantity q, float value, float typedDivisor,
+                                                std::string_view format);
+
 } // namespace filters

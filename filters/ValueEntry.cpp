@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "filters/Dialogs.h"
 #include "filters/LimitMessage.h"
 #include "filters/PrefixTables.h"
+#include "filters/TypedNumber.h"
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
@@ -46,15 +48,43 @@ void writeMarker(state::Program& p, int row, Marker m) {
     p.page.printAt(row, 2, markerText(m));
 }
 
-// A computed value too large for its field even with the largest prefix (or no number at all)
-// is not shown cut: the dialog says how far it goes and ends.
-[[noreturn]] void refuseComputed(state::Program& p, state::Quantity q) {
+} // namespace
+
+void refuseTooLarge(state::Program& p, state::Quantity q) {
     const char* name = q == state::Quantity::C ? "C" : q == state::Quantity::L ? "L" : "R";
     const char* largest = q == state::Quantity::C   ? "999 µF"
                           : q == state::Quantity::L ? "999 H"
                                                     : "999 MΩ";
     abandonWithPanelLimit(p, std::string(name) + " zu groß -> Neue Eingabe !",
                           std::string("Programm nur bis ") + largest + " ausgelegt.");
+}
+
+namespace {
+
+// A typed value is taken only as a normal positive single: 0 (from "0", "-0", "abc", "nan",
+// "0x10"), a value so small that it ends below the normal range or at 0, a negative one and an
+// overflow would leave the calculation a flat or empty curve, or nothing to divide by.
+bool usableTyped(float value) {
+    return std::isnormal(value) && value > 0.0F;
+}
+
+// The largest values the diagrams and the result screen are built for, as for a computed value.
+bool beyondRange(state::Quantity q, float value) {
+    switch (q) {
+    case state::Quantity::R:
+        return value >= 1.0E9F;
+    case state::Quantity::C:
+        return value >= 1.0E-3F;
+    case state::Quantity::L:
+        return value >= 1000.0F;
+    case state::Quantity::fg:
+        break;
+    }
+    return false; // the frequency limit has its own message
+}
+
+std::string_view redisplayFormat(state::Quantity q) {
+    return q == state::Quantity::fg ? " ####.# " : "  ###.# ";
 }
 
 constexpr int PrefixColumn = 16;
@@ -74,6 +104,10 @@ void restoreTableRow(state::Program& p, TableRow row, int echoColumns) {
 }
 
 } // namespace
+
+float divisorOf(std::string_view exponentText) {
+    return graphics::leadingNumber("1" + std::string(exponentText));
+}
 
 QuantityFields fieldsOf(state::Program& p, state::Quantity q) {
     state::ValueTexts& t = p.texts;
@@ -142,7 +176,7 @@ void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
         f.exponent = row->exponent;
         f.prefix = row->stored;
     }
-    f.combined = f.number + f.exponent;
+    f.combined = combinedText(f.number, f.exponent);
     f.value = graphics::leadingNumber(f.combined);
 }
 
@@ -152,17 +186,62 @@ void redisplayEntered(state::Program& p, state::Quantity q, int row) {
                    graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
 }
 
+void takeTypedNumber(state::Program& p, state::Quantity q) {
+    const QuantityFields f = fieldsOf(p, q);
+    if (!isPlainNumber(f.number)) {
+        f.number = graphics::numberText(f.value / divisorOf(f.exponent));
+    }
+}
+
+PrefixFit fitTypedPrefix(state::Program& p, state::Dialog d, state::Quantity q,
+                         std::string_view format) {
+    const QuantityFields f = fieldsOf(p, q);
+    const float typedDivisor = divisorOf(f.exponent);
+    const std::optional<ComputedPrefix> shown = fittingPrefixFrom(q, f.value, typedDivisor, format);
+    if (!shown) {
+        return PrefixFit::Unshown;
+    }
+    if (shown->divisor == typedDivisor) {
+        return PrefixFit::Kept;
+    }
+    const std::string stored(shown->prefix);
+    f.number = graphics::numberText(f.value / shown->divisor);
+    f.prefix = stored;
+    // The entry text of the shown prefix ("µ" is typed as "u").
+    if (const auto row = prefixRow(d, q, stored == "µ" ? "u" : stored)) {
+        f.exponent = row->exponent;
+    }
+    f.combined = combinedText(f.number, f.exponent);
+    return PrefixFit::Changed;
+}
+
 void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
                    Redisplay r) {
     enterNumberText(p, d, q, row.row);
     enterPrefixText(p, d, q, row);
     convertQuantity(p, d, q);
-    // A typed value beyond single precision ("2E808", or 38 digits and a "k") would be shown as
-    // "%Inf" and leave the calculation nothing to work with, and a negative R, C, L or fg gives
-    // a negative cut-off and an empty diagram: the dialog ends as after an empty entry.
-    const float value = fieldsOf(p, q).value;
-    if (!std::isfinite(value) || value < 0.0F) {
+    // Beyond single precision ("2E808", or 38 digits and a "k"), negative or no number at all:
+    // the dialog ends as after an empty entry.
+    const QuantityFields f = fieldsOf(p, q);
+    if (!usableTyped(f.value)) {
         throw state::Abandon{};
+    }
+    if (beyondRange(q, f.value)) {
+        refuseTooLarge(p, q);
+    }
+    takeTypedNumber(p, q);
+    const PrefixFit fit =
+        r == Redisplay::None ? PrefixFit::Kept : fitTypedPrefix(p, d, q, redisplayFormat(q));
+    if (fit == PrefixFit::Unshown) {
+        if (q == state::Quantity::fg) {
+            checkFrequencyLimit(p); // far above it
+            throw state::Abandon{};
+        }
+        refuseTooLarge(p, q);
+    }
+    if (fit == PrefixFit::Changed) {
+        // Over the typed letter; no prefix leaves the column blank.
+        p.page.printAt(row.row, PrefixColumn, f.prefix.empty() ? " " : f.prefix);
     }
     if (r == Redisplay::Standard) {
         redisplayEntered(p, q, row.row);
@@ -178,7 +257,7 @@ void showComputed(state::Program& p, state::Quantity q, int row, std::string_vie
     const QuantityFields f = fieldsOf(p, q);
     const std::optional<ComputedPrefix> chosen = fittingPrefix(q, f.value, format);
     if (!chosen) {
-        refuseComputed(p, q);
+        refuseTooLarge(p, q);
     }
     const float shown = f.value / chosen->divisor;
     switch (q) {
@@ -204,8 +283,10 @@ void enterU1(state::Program& p) {
     writeMarker(p, 16, Marker::U1);
     const float u1 = ui::readNumber(p, 17, 10, true);
     p.filter.U1 = u1;
-    // An overflowing line ("1E39") would leave the result screen nothing to scale.
-    if (u1 == 0.0F || !std::isfinite(17.5F * u1)) {
+    // 0 (from "abc" or "nan" too) or below the normal range draws no curve, an overflowing line
+    // ("1E39") leaves the result screen nothing to scale, and from 1000 V on the number spills
+    // out of its field over the row.
+    if (!std::isnormal(u1) || !std::isfinite(17.5F * u1) || !graphics::fitsField("  ###.# ", u1)) {
         throw state::Abandon{};
     }
     p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));

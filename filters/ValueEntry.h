@@ -39,11 +39,26 @@ void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, Tabl
 // Exponent text from the current prefix text (unlisted: unchanged; "u" stored as "µ"), combined
 // text and value. Runs for the computed quantity as well, whose value the calculation replaces.
 void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q);
+// The factor an exponent text stands for: "E-9" gives 1E-9, an empty one 1.
+float divisorOf(std::string_view exponentText);
+// After the conversion of a typed value: a number text that is not a plain decimal number
+// ("4.7e1", "1 ", "1.2.3") becomes the number that was taken, so the summary line shows it.
+void takeTypedNumber(state::Program& p, state::Quantity q);
+// Where the typed number does not fit `format` in its prefix ("5000" with "m"), the value gets
+// the next larger prefix that lets it fit (5 H): number, prefix, exponent and combined texts.
+enum class PrefixFit { Kept, Changed, Unshown };
+PrefixFit fitTypedPrefix(state::Program& p, state::Dialog d, state::Quantity q,
+                         std::string_view format);
 // printAt(row, 8, the number in "  ###.# " (" ####.# " for fg)).
 void redisplayEntered(state::Program& p, state::Quantity q, int row);
 
-enum class Redisplay { Standard, None };
-// The whole entry of an asked quantity: number, prefix, conversion, re-display.
+// Standard: "  ###.# " (" ####.# " for fg) at column 8. Later: the dialog writes it in that
+// format itself. None: the dialog shows the value its own way, or not at all.
+enum class Redisplay { Standard, Later, None };
+// The whole entry of an asked quantity: number, prefix, conversion, re-display. A value that is
+// no normal positive number ends the dialog as an empty entry does; one beyond what a computed
+// value may reach is refused as that is (refuseTooLarge). Where the number does not fit the
+// re-display field, it is shown with the next larger prefix that lets it, texts included.
 void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
                    Redisplay r = Redisplay::Standard);
 
@@ -54,6 +69,9 @@ void showComputed(state::Program& p, state::Quantity q, int row);
 // The same with another number format and column (the LC dialog's L).
 void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
                   int column);
+
+// Two lines saying how far R, C or L may go ("R zu groß -> Neue Eingabe !"), then Abandon.
+[[noreturn]] void refuseTooLarge(state::Program& p, state::Quantity q);
 
 // U1 of the RC and RL dialogs (abandons on 0); sets u1Px.
 void enterU1(state::Program& p);

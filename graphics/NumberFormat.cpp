@@ -20,13 +20,17 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal sevenDigits(double magnitude) {
-    DecimalDigits rounded = significantDigits(magnitude, 7);
+Decimal roundedDigits(double magnitude, int count) {
+    DecimalDigits rounded = significantDigits(magnitude, count);
     Decimal d{std::move(rounded.digits), rounded.exponent};
     while (d.digits.size() > 1 && d.digits.back() == '0') {
         d.digits.pop_back();
     }
     return d;
+}
+
+Decimal sevenDigits(double magnitude) {
+    return roundedDigits(magnitude, 7);
 }
 
 std::string twoDigitExponent(int exponent) {
@@ -179,6 +183,10 @@ bool fitsField(std::string_view format, double value) {
 }
 
 std::string numberText(float value) {
+    return numberText(value, 7);
+}
+
+std::string numberText(float value, int digits) {
     if (!std::isfinite(value)) {
         return (value < 0 ? "" : " ") + nonFiniteText(value);
     }
@@ -186,7 +194,8 @@ std::string numberText(float value) {
         return " 0";
     }
     const std::string sign = value < 0 ? "-" : " ";
-    const Decimal d = sevenDigits(std::fabs(static_cast<double>(value)));
+    const Decimal d =
+        roundedDigits(std::fabs(static_cast<double>(value)), std::clamp(digits, 1, 7));
     const int count = static_cast<int>(d.digits.size());
     const int integerCount = d.exponent + 1;
     const int placesAfterPoint = count - integerCount;

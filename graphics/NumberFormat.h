@@ -16,6 +16,8 @@ bool fitsField(std::string_view format, double value);
 // The decimal text of a single as the program prints numbers, without the trailing blank:
 // " 1.591549", " .5", "-5"; exponent form beyond 7 digits before or after the point.
 std::string numberText(float value);
+// The same rounded to fewer significant digits (1 to 7), where a text must be short.
+std::string numberText(float value, int digits);
 
 // numberText followed by the blank the numeric print form adds.
 std::string numericPrintText(float value);

@@ -453,7 +453,7 @@ void Page::drawText(double y, double x, int colour, int font, int mode, std::str
         std::int64_t penX = *px;
         for (char ch : codes) {
             const auto code = static_cast<unsigned char>(ch);
-            if (code > f->lastCode) {
+            if (!f->has(code)) {
                 continue;
             }
             for (int gy = 0; gy < f->height; ++gy) {

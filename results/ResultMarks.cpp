@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
@@ -115,17 +117,48 @@ int summaryColumn(state::FilterKind kind) {
     return summaryRow(kind).column;
 }
 
-std::string summaryLine(state::FilterKind kind, const ValueTexts& texts, float U1) {
-    const SummaryRow& row = summaryRow(kind);
+namespace {
+
+std::size_t cellsOf(const std::string& utf8) {
+    return graphics::cp437OrThrow(utf8).size();
+}
+
+// A number of the line written with at most `digits` significant digits, where that is shorter.
+std::string shortened(const std::string& number, int digits) {
+    std::string fewer = graphics::numberText(graphics::leadingNumber(number), digits);
+    return cellsOf(fewer) < cellsOf(number) ? fewer : number;
+}
+
+// The line with every number at most `digits` significant digits long; all as they are with
+// none.
+std::string assembledLine(const SummaryRow& row, const ValueTexts& texts, float U1,
+                          std::optional<int> digits) {
+    const auto number = [&](const std::string& text) {
+        return digits ? shortened(text, *digits) : text;
+    };
     std::string line = row.head;
     for (int i = 0; i < row.quantityCount; ++i) {
         const QuantityPiece& q = row.quantities[i];
-        line += texts.*q.digits;
+        line += number(texts.*q.digits);
         line += q.between;
         line += texts.*q.prefix;
         line += q.after;
     }
-    return line + graphics::numericPrintText(U1) + "V";
+    return line + number(graphics::numberText(U1)) + " V";
+}
+
+} // namespace
+
+std::string summaryLine(state::FilterKind kind, const ValueTexts& texts, float U1) {
+    // Long typed numbers and three computed ones with seven digits can make a line longer than
+    // its row: then the numbers lose digits until it fits, so U1 at its end is never cut off.
+    const SummaryRow& row = summaryRow(kind);
+    std::string line = assembledLine(row, texts, U1, std::nullopt);
+    for (int digits = 7;
+         digits >= 1 && cellsOf(line) > static_cast<std::size_t>(graphics::GridColumns); --digits) {
+        line = assembledLine(row, texts, U1, digits);
+    }
+    return line;
 }
 
 std::optional<OutsideText> cutoffOutsideText(state::FilterKind kind, state::CutoffPlace place) {

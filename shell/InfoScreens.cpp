@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/Version.h"
+#include "ui/NestedScreens.h"
 
 namespace shell {
 namespace {
@@ -97,17 +98,27 @@ void clearPanel(state::Program& p) {
     p.page.filledBox(1, 342, 638, 462, p.colour(state::slot::Background));
 }
 
-// Runs on top of whatever the menu was doing; leaves the page as it found the panel: empty.
-void showInfoScreen(state::Program& p, const InfoScreen& screen) {
+void drawInfoScreen(state::Program& p, const InfoScreen& screen) {
     clearPanel(p);
     for (const InfoLine& line : screen.lines) {
         p.page.drawText(line.y, line.x, p.colour(line.colourSlot), screen.font, screen.mode,
                         std::string(line.text) + std::string(line.suffix));
     }
+    // Over an explanation the bar holds its "zurück mit RETURN": not under this prompt.
+    p.page.filledBox(1, 464, 200, 478, p.colour(state::slot::BottomBar));
     p.page.drawText(466, 5, p.colour(state::slot::SecondaryText), 31, 0,
                     "-> Weiter mit beliebiger Taste !");
-    // Each poll is a check point, so another trapped key can open its screen over this one.
-    p.machine.waitKey();
+}
+
+// Runs on top of whatever the menu was doing; leaves the page as it found the panel: empty.
+void showInfoScreen(state::Program& p, const InfoScreen& screen) {
+    drawInfoScreen(p, screen);
+    {
+        // Each poll is a check point, so another trapped key can open its screen over this one;
+        // when that one has cleared the panel, this one is drawn again and waits on.
+        const ui::NestedScreenWatch nested(p, [&p, &screen] { drawInfoScreen(p, screen); });
+        p.machine.waitKey();
+    }
     clearPanel(p);
     p.page.filledBox(1, 464, 200, 478, p.colour(state::slot::BottomBar));
 }

@@ -41,6 +41,9 @@ struct Program {
     // The Wien section's step sizes, kept from one entry into the section to the next.
     float lastResistanceStep = 0;
     float lastCapacitanceStep = 0;
+    // How far right the last text in each of the Wien screen's value fields reached, so that the
+    // next clearing takes all of it away.
+    WienFieldReach wienFieldReach{};
 
     // Shorthands the screens use on every line.
     int colour(int slotNumber) const { return colours[slotNumber]; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace state {
 
 // The Wien section's five values (base units; Uges peak to peak), reset on every entry.
@@ -10,5 +12,9 @@ struct WienValues {
     float C2 = 1E-8F;
     float Uges = 24.0F;
 };
+
+// Per value field of the Wien screen (R1, C1, R2, C2, Uges, U2 at fo): the rightmost column the
+// last text written there reached, 0 for none.
+using WienFieldReach = std::array<int, 6>;
 
 } // namespace state

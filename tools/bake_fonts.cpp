@@ -242,6 +242,8 @@ struct PixelFontRecipe {
     int height;
     int baseline; // pixel rows above the baseline
     int lastCode;
+    // Codes above lastCode the font has all the same (the rest up there stay empty).
+    std::vector<int> extraCodes;
     // Glyphs at most this wide are set tight: ink from the left edge, one blank column after it.
     int tightInkWidth;
     std::vector<WidthRange> ranges; // widths clamped into [lo, hi]
@@ -269,6 +271,7 @@ std::vector<PixelFontRecipe> recipes() {
          .height = 12,
          .baseline = 10,
          .lastCode = 255,
+         .extraCodes = {},
          .tightInkWidth = 0,
          .ranges = {{Capitals, 7, 9}},
          .fixed = {{" \u00A0", 4}, {Digits, 7}, {"1", 5}, {"i", 3}, {":", 3}, {"=", 7}}},
@@ -281,6 +284,7 @@ std::vector<PixelFontRecipe> recipes() {
          .height = 8,
          .baseline = 6,
          .lastCode = 255,
+         .extraCodes = {},
          .tightInkWidth = 3,
          .ranges = {},
          .fixed = {{" \u00A0", 4}, {"1", 4}, {"i", 2}, {"frt", 5}}},
@@ -292,6 +296,7 @@ std::vector<PixelFontRecipe> recipes() {
          .height = 16,
          .baseline = 13,
          .lastCode = 225,
+         .extraCodes = {},
          .tightInkWidth = 0,
          .ranges = {{Capitals, 8, 9}},
          .fixed = {{" ", 8}, {Digits, 7}, {"M", 11}}},
@@ -303,6 +308,8 @@ std::vector<PixelFontRecipe> recipes() {
          .height = 12,
          .baseline = 10,
          .lastCode = 225,
+         // The phase angle's capital phi, which the prose of the explanations names.
+         .extraCodes = {232},
          .tightInkWidth = 0,
          .ranges = {{Capitals, 6, 8}},
          // "ü", "q" and "O" without their right blank column: the last description line of the
@@ -444,7 +451,12 @@ Font bakePixelFont(const FreeType& freeType, const PixelFontRecipe& recipe,
     font.height = recipe.height;
     font.lastCode = recipe.lastCode;
     std::vector<int> missing, cut;
+    std::vector<int> baked;
     for (int code = 1; code <= recipe.lastCode; ++code) {
+        baked.push_back(code);
+    }
+    baked.insert(baked.end(), recipe.extraCodes.begin(), recipe.extraCodes.end());
+    for (const int code : baked) {
         if (art.count(code) != 0) {
             continue;
         }
@@ -471,8 +483,12 @@ Font bakePixelFont(const FreeType& freeType, const PixelFontRecipe& recipe,
     const auto widthOf = [&](int code) {
         return font.glyphs[static_cast<std::size_t>(code)].width;
     };
+    const auto inFont = [&](int code) {
+        return code <= recipe.lastCode ||
+               std::ranges::find(recipe.extraCodes, code) != recipe.extraCodes.end();
+    };
     const auto apply = [&](int code, int width) {
-        if (art.count(code) == 0 && code <= recipe.lastCode) {
+        if (art.count(code) == 0 && inFont(code)) {
             setWidth(font.glyphs[static_cast<std::size_t>(code)], width, recipe.height, code,
                      recipe.number);
         }
@@ -489,7 +505,7 @@ Font bakePixelFont(const FreeType& freeType, const PixelFontRecipe& recipe,
     }
     font.glyphs[0] = Glyph{widthOf(32), {}};
     for (const auto& [code, glyph] : art) {
-        if (code <= recipe.lastCode) {
+        if (inFont(code)) {
             font.glyphs[static_cast<std::size_t>(code)] = glyph;
         }
     }
@@ -518,8 +534,8 @@ void writeFont(std::ostream& out, const char* name, const Font& font) {
     out << "constexpr BitmapFont " << name << "{\n    " << font.height << ",\n    " << font.lastCode
         << ",\n    {{";
     for (int code = 0; code < 256; ++code) {
-        const int width =
-            code <= font.lastCode ? font.glyphs[static_cast<std::size_t>(code)].width : 0;
+        // Above lastCode only the extra codes have a glyph; every other one is empty.
+        const int width = font.glyphs[static_cast<std::size_t>(code)].width;
         out << (code % 16 == 0 ? "\n        " : " ") << width << ",";
     }
     out << "\n    }},\n    {{\n";
@@ -527,7 +543,7 @@ void writeFont(std::ostream& out, const char* name, const Font& font) {
     for (int code = 0; code < 256; ++code) {
         out << "        {{";
         for (int r = 0; r < MaxRows; ++r) {
-            const bool inside = code <= font.lastCode && r < font.height;
+            const bool inside = r < font.height;
             out << (r == 0 ? "" : ", ") << "0x" << std::setw(4)
                 << (inside ? font.glyphs[static_cast<std::size_t>(code)]
                                  .rows[static_cast<std::size_t>(r)]

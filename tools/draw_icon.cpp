@@ -1,7 +1,8 @@
 // Draws bodelab's desktop icon with the program's own drawing code: the RC low-pass of the main
 // menu below its Bode diagram, on a white card under the menu's yellow title bar. The picture is
 // drawn large on the page and averaged down to the icon's size; outside the card stays
-// transparent. Usage: draw_icon SIZE OUT.png  (SIZE from 16 to 256)
+// transparent. Usage: draw_icon SIZE OUT.png, or draw_icon --pixels SIZE OUT.cpp for the window
+// program's own copy (SIZE from 16 to 256)
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -43,26 +45,53 @@ struct Box {
     double x1, y1, x2, y2;
 };
 
-// What the large and the small icon draw differently, in pixels of the master picture.
+// What the icon draws at one size, in pixels of that size. The master picture is a whole multiple
+// of it, so that edges on whole pixels (lines of an odd width on half pixels) stay sharp.
 struct Layout {
-    int inset;       // transparent margin around the card
-    int frame;       // width of the card's dark frame
-    int corner;      // outer radius of the card's corners
-    int titleHeight; // the yellow bar, from the card's top
+    int size;
+    double inset;       // transparent margin around the card
+    double frame;       // width of the card's dark frame
+    double corner;      // outer radius of the card's corners
+    double titleHeight; // the yellow bar, from the card's top
     bool titleText;
     bool gridLines;
     bool schematic;
     Box diagram;
-    int amplitudeWidth, phaseWidth, markWidth, axisWidth, barLineWidth;
-    int overhang; // of the axes and the cut-off mark beyond the diagram
+    double amplitudeWidth, phaseWidth, markWidth, axisWidth, barLineWidth; // 0: not drawn
+    double overhang; // of the axes and the cut-off mark beyond the diagram
 };
 
-// 256 x 256: the name in the title bar, the menu's RC low-pass below its Bode diagram.
-constexpr Layout Large = {4, 4, 28, 38, true, true, true, {30, 54, 226, 134}, 5, 2, 2, 2, 2, 6};
-// Drawn at five times 48 x 48: only what still shows there, the bar and a bold diagram, with the
-// card's edges on whole pixels of the icon.
-constexpr Layout Small = {5,  10, 45, 55, false, false, false, {40, 85, 205, 200},
-                          15, 5,  5,  10, 5,     10};
+// 256 x 256: the name in the title bar, the menu's RC low-pass below its Bode diagram. 128 x 128
+// is this picture averaged down.
+constexpr Layout Large = {256, 4, 4, 28, 38, true, true, true, {30, 54, 226, 134},
+                          5,   2, 2, 2,  2,  6};
+// The small sizes draw only what still shows there: the bar and a bold diagram.
+constexpr std::array SmallLayouts = {
+    Layout{16, 0, 1, 3, 4.5, false, false, false, {3.5, 7, 13, 12.5}, 1.5, 0, 1, 1, 1, 1},
+    Layout{32, 1, 1, 6, 7.5, false, false, false, {6.5, 11, 27, 25.5}, 2, 1, 1, 1, 1, 2},
+    Layout{48, 1, 2, 9, 11, false, false, false, {8, 17, 41, 40}, 3, 1, 1, 2, 1, 2},
+    Layout{64, 1, 2, 12, 14.5, false, false, false, {11, 22, 55, 53}, 4, 1.5, 1, 2, 1, 3},
+};
+
+// The layout of the largest size not above the icon's, in pixels of the master picture.
+Layout layoutFor(int size, int master) {
+    Layout l = Large;
+    if (size < 128) {
+        l = SmallLayouts.front();
+        for (const Layout& candidate : SmallLayouts) {
+            if (candidate.size <= size) {
+                l = candidate;
+            }
+        }
+    }
+    const double k = static_cast<double>(master) / l.size;
+    for (double* v : {&l.inset, &l.frame, &l.corner, &l.titleHeight, &l.diagram.x1, &l.diagram.y1,
+                      &l.diagram.x2, &l.diagram.y2, &l.amplitudeWidth, &l.phaseWidth, &l.markWidth,
+                      &l.axisWidth, &l.barLineWidth, &l.overhang}) {
+        *v *= k;
+    }
+    return l;
+}
 
 // A filled box with round corners.
 void roundedBox(graphics::Page& page, Box b, double r, int colour) {
@@ -89,8 +118,9 @@ int textWidth(int font, int mode, std::string_view text) {
 using Points = std::vector<std::array<double, 2>>;
 
 // A thick polyline: the same line drawn at neighbouring offsets across and along.
-void thickLine(graphics::Page& page, const Points& points, int colour, int thickness,
+void thickLine(graphics::Page& page, const Points& points, int colour, double width,
                std::uint16_t style = 0xFFFF) {
+    const int thickness = graphics::roundHalfEvenClamped(width, 0, LargestSize);
     for (int d = -(thickness / 2); d < thickness - thickness / 2; ++d) {
         for (std::size_t i = 1; i < points.size(); ++i) {
             const auto& [xa, ya] = points[i - 1];
@@ -205,35 +235,66 @@ std::vector<std::uint8_t> averagedRgba(const graphics::Page& page, int master, i
     return rgba;
 }
 
-bool writeFile(const char* path, const png::Bytes& bytes) {
+bool writeFile(const char* path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
+}
+
+// The pixels as a C++ source file for the window program, which shows them as its window's
+// icon without reading a file at run time.
+std::string pixelSource(int size, const std::vector<std::uint8_t>& rgba) {
+    std::string text = "// Drawn by tools/draw_icon.cpp at build time.\n"
+                       "#include \"platform/sdl/WindowIconPixels.h\"\n\n"
+                       "namespace platform {\n\n"
+                       "static_assert(WindowIconSize == " +
+                       std::to_string(size) +
+                       ", \"the icon drawn for the window has another size\");\n"
+                       "const std::array<std::uint8_t, WindowIconBytes> windowIconRgba = {\n";
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
+        text += std::to_string(rgba[i]);
+        text += (i + 1) % 16 == 0 ? ",\n" : ", ";
+    }
+    text += "};\n\n} // namespace platform\n";
+    return text;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // draw_icon SIZE OUT.png, or draw_icon --pixels SIZE OUT.cpp
+    const bool pixels = argc == 4 && std::string_view(argv[1]) == "--pixels";
+    const int first = pixels ? 2 : 1;
     int size = 0;
-    const std::string_view sizeText = argc == 3 ? argv[1] : "";
+    const std::string_view sizeText = argc == first + 2 ? argv[first] : "";
     const auto [end, ec] =
         std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
-    if (argc != 3 || ec != std::errc{} || end != sizeText.data() + sizeText.size() || size < 16 ||
-        size > LargestSize) {
-        std::fprintf(stderr, "usage: draw_icon SIZE OUT.png  (SIZE from 16 to %d)\n", LargestSize);
+    if (argc != first + 2 || ec != std::errc{} || end != sizeText.data() + sizeText.size() ||
+        size < 16 || size > LargestSize) {
+        std::fprintf(stderr,
+                     "usage: draw_icon SIZE OUT.png | draw_icon --pixels SIZE OUT.cpp  (SIZE from "
+                     "16 to %d)\n",
+                     LargestSize);
         return 2;
     }
+    const char* path = argv[first + 1];
     // Large sizes come from the large picture; small ones are drawn at a whole multiple of their
     // size, so that each of their pixels averages whole pixels of the master.
     const bool large = size >= 128;
     const int master = large ? LargestSize : LargestSize / size * size;
     platform::HeadlessBackend backend;
     state::Program p(backend);
-    drawMaster(p, large ? Large : Small, master);
-    const png::Bytes bytes = png::encodeRgba(size, size, averagedRgba(p.page, master, size));
-    if (bytes.empty() || !writeFile(argv[2], bytes)) {
-        std::fprintf(stderr, "draw_icon: cannot write %s\n", argv[2]);
+    drawMaster(p, layoutFor(size, master), master);
+    const std::vector<std::uint8_t> rgba = averagedRgba(p.page, master, size);
+    std::string bytes;
+    if (pixels) {
+        bytes = pixelSource(size, rgba);
+    } else {
+        const png::Bytes png = png::encodeRgba(size, size, rgba);
+        bytes.assign(png.begin(), png.end());
+    }
+    if (bytes.empty() || !writeFile(path, bytes)) {
+        std::fprintf(stderr, "draw_icon: cannot write %s\n", path);
         return 1;
     }
     return 0;

@@ -21,7 +21,8 @@ void draw(state::Program& p, const BlinkText& t) {
 
 } // namespace
 
-platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle) {
+platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle,
+                                const std::function<bool()>& stop) {
     for (;;) {
         platform::KeyCode key = p.machine.readKey();
         for (const BlinkStep& step : cycle) {
@@ -29,6 +30,9 @@ platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cy
                 draw(p, *step.text);
             }
             p.machine.delay(step.seconds);
+            if (stop && stop()) {
+                return key;
+            }
         }
         if (!key.empty()) {
             return key;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,8 +35,10 @@ struct BlinkStep {
 
 // Reads a key (without waiting) at the start of each cycle, runs the cycle's steps and returns
 // that key once the cycle it began has ended; a key typed during a cycle is answered only after
-// the next one. Every pause is a check point.
-platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle);
+// the next one. Every pause is a check point. With `stop`, asked after every step, the blinking
+// ends early once it says so, returning the key its cycle read ("" for none).
+platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle,
+                                const std::function<bool()>& stop = {});
 
 // The pixel-font prompt of the colour menu and the exit question: "?" in the first slot, 0.2 s,
 // erased, "¿" in the second slot, 0.2 s, erased.

@@ -21,7 +21,7 @@ struct Line {
 
 // Font 35 has no degree sign: the lines leave room for one from font 32.
 constexpr auto AboutToPhase = std::to_array<Line>({
-    {35, 4, "Die Reihenschaltung R1/C1 hat Hochpasscharakteristik, weil Xc1 bei hohen Frquenzen"},
+    {35, 4, "Die Reihenschaltung R1/C1 hat Hochpasscharakteristik, weil Xc1 bei hohen Frequenzen"},
     {47, 4,
      "niederohmiger wird. Die Parallelschaltung R2/C2 hat Tiefpasscharakteristik, weil C2 die"},
     {59, 4, "hohen Frequenzen ableitet. Am Ausgang des Wiengliedes parallel zu R2/C2 fehlen die"},
@@ -36,7 +36,7 @@ constexpr auto PhaseDegrees = std::to_array<Line>({{84, 363, "°"}, {96, 205, "�
 
 constexpr auto AboutTheProcedure = std::to_array<Line>({
     {107, 4,
-     "Die Berechnungen für jede Frequenz = Bode-Diagramm erfolgt mit Hilfe der Zeigerbilder"},
+     "Die Berechnungen für jede Frequenz = Bode-Diagramm erfolgen mit Hilfe der Zeigerbilder"},
     {119, 4, "und der komplexen Rechnung für die Teilschaltungen R1/C1 und R2/C2 in der unten"},
     {131, 4, "angegebenen Reihenfolge. In der nebenstehenden Schaltung wird die Frequenz fo mit"},
     {143, 4,

@@ -41,6 +41,7 @@ struct WienResonanceMark {
     std::optional<float> lineX; // the dashed line, only while fo lies on the axis (10 Hz-100 kHz)
     int textX = 0;              // "fo=" text, kept inside the area every pass clears
     std::string text;           // "fo= 1.59kHz", "fo=723Hz"
+    int warningX = 17;          // "Uges kleiner wählen !" on the same row, clear of the fo text
 };
 WienResonanceMark wienResonanceMark(float fo);
 

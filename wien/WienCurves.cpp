@@ -15,14 +15,20 @@ namespace slot = state::slot;
 
 constexpr int WienDecades = 4;
 
-// Only a point that lands on the page is handed to it. The entry keeps the values in a range
-// where every point is finite, but a point above the top of the page (a large Uges) is
-// dropped here rather than by the page.
+// Only a point inside the area every pass clears is drawn: above it (a large Uges lifts the
+// amplitude curve) a point would stand over the schematic and the formula boxes and stay there.
+// That area is the plot area (17, 293)-(612, 451) and the frame right of it up to its right edge
+// at 100 kHz, which the next pass's frame draws over.
+bool insideClearedArea(int x, int y) {
+    const bool plotArea = x >= 17 && x <= 612 && y >= 293 && y <= 451;
+    const bool rightStrip = x >= 613 && x <= 616 && y >= 305 && y <= 449;
+    return plotArea || rightStrip;
+}
+
 void plotPoint(state::Program& p, float x, float y, int colour) {
     const std::optional<int> px = graphics::roundHalfEven(x);
     const std::optional<int> py = graphics::roundHalfEven(y);
-    if (px && py && *px >= 0 && *px < graphics::PageWidth && *py >= 0 &&
-        *py < graphics::PageHeight) {
+    if (px && py && insideClearedArea(*px, *py)) {
         p.page.setPixel(*px, *py, colour);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "graphics/Page.h"
 #include "state/ColourSlots.h"
@@ -50,6 +51,13 @@ void clearFrom(state::Program& p, int left) {
     p.page.filledBox(left, PromptTop, PromptRight, PromptBottom, p.colour(slot::Background));
 }
 
+// A refused value is told in the prompt box, alone, for a second before the entry ends.
+void sayRefused(state::Program& p, std::string_view message) {
+    clearFrom(p, PromptLeft);
+    p.page.drawText(320, 455, p.colour(slot::SecondaryText), 32, 0, message);
+    p.machine.delay(1.0);
+}
+
 // Asks for one value and stores it. False when the entry ends here.
 bool enterValue(state::Program& p, const EntryStep& step) {
     const int colour = p.colour(slot::SecondaryText);
@@ -80,13 +88,18 @@ bool enterValue(state::Program& p, const EntryStep& step) {
         shown = formatCapacitance(value);
         break;
     }
-    case Typed::Voltage:
-        value = typedVoltage(line); // stored at once, a 0 too
+    case Typed::Voltage: {
+        const TypedVoltage U = typedVoltage(line);
+        value = U.Uges; // stored at once, a 0 too
+        if (U.refused) {
+            sayRefused(p, "Uges ungültig -> 0 Vss");
+        }
         if (value == 0) {
             return false;
         }
         shown = formatVoltage(value);
         break;
+    }
     }
     writeWienField(p, step.field, shown);
     return true;

@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Cp437.h"
-#include "graphics/Fonts.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
+#include "graphics/TextAdvance.h"
 #include "state/ColourSlots.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
@@ -28,28 +27,19 @@ constexpr int ClearedLeft = 17;
 constexpr int ClearedRight = 612;
 
 constexpr float WarningVss = 12;
+constexpr std::string_view Warning = "Uges kleiner wählen !";
+constexpr int WarningFont = 31;
 constexpr float LimitVss = 13;
-
-int textWidth(int font, int mode, std::string_view utf8) {
-    const graphics::BitmapFont* f = graphics::pixelFont(font);
-    int width = 0;
-    for (const char ch : graphics::cp437OrThrow(utf8)) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code <= f->lastCode) {
-            width += f->widths[code] + mode;
-        }
-    }
-    return width;
-}
 
 } // namespace
 
 WienResonanceMark wienResonanceMark(float fo) {
     WienResonanceMark mark;
-    mark.text = "fo=" + (fo >= 1000 ? graphics::formatUsing("##.##kHz", fo / 1000.0F)
-                                    : graphics::formatUsing("###Hz", fo));
-    const int rightmost =
-        std::max(ClearedLeft, ClearedRight + 1 - textWidth(TextFont, TextMode, mark.text));
+    mark.text = "fo=" + formatFrequency(fo);
+    // At the right end a blank stays before the phase scale's "phiU2".
+    const int rightmost = std::max(
+        ClearedLeft, ClearedRight + 1 - graphics::textAdvance(TextFont, TextMode, mark.text) -
+                         graphics::textAdvance(TextFont, TextMode, " "));
     if (fo >= LowestAxisHz && fo <= HighestAxisHz) {
         const float x = wienFrequencyToX(fo);
         mark.lineX = x;
@@ -58,6 +48,13 @@ WienResonanceMark wienResonanceMark(float fo) {
     } else {
         // Off the axis (fo of 0 Hz included): no line, the text at the edge fo lies beyond.
         mark.textX = fo < LowestAxisHz ? ClearedLeft : rightmost;
+    }
+    // The warning shares the fo text's row: at the left end unless the fo text stands there,
+    // then at the right end, so that neither covers the other.
+    const int warningWidth = graphics::textAdvance(WarningFont, TextMode, Warning);
+    const int gap = graphics::textAdvance(WarningFont, TextMode, " ");
+    if (ClearedLeft + warningWidth + gap > mark.textX) {
+        mark.warningX = ClearedRight + 1 - warningWidth - gap; // a blank before "phiU2"
     }
     return mark;
 }
@@ -74,7 +71,7 @@ bool markWienResonance(state::Program& p) {
     const float U2 = u2AtResonance(p.wien, fo);
     writeWienField(p, WienField::U2AtFo, "=" + formatVoltage(U2));
     if (U2 > WarningVss) {
-        page.drawText(293, 17, colour, 31, 0, "U1 kleiner wählen !");
+        page.drawText(293, mark.warningX, colour, WarningFont, TextMode, Warning);
     }
     return U2 > LimitVss;
 }

@@ -136,6 +136,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     ui::showWindowTitle(p, "Wienglied");
     SectionTraps traps(p);
     drawStaticParts(p);
+    p.wienFieldReach = {}; // the page is new: nothing of an earlier visit's texts is left
     setWienDefaults(p);
     drawWienBodeLabels(p);
     plotWienCurves(p);

@@ -1,7 +1,10 @@
 #include "wien/WienStepping.h"
 
+#include <cmath>
 #include <limits>
 #include <span>
+
+#include "wien/WienFormats.h"
 
 namespace wien {
 namespace {
@@ -40,6 +43,17 @@ float stepFor(std::span<const StepRow> rows, float value, float& last) {
     return last;
 }
 
+// The sum rounded to the step's grid, so that repeated steps do not drift in single precision:
+// from 10 nF the steps give exactly 100 nF, where the next decade's step takes over, and exactly
+// 1.0 µF. The steps are powers of ten: a step below 1 is divided out by its exact reciprocal.
+float onGrid(float sum, float step) {
+    if (step >= 1) {
+        return std::nearbyint(sum / step) * step;
+    }
+    const float perUnit = std::nearbyint(1.0F / step);
+    return std::nearbyint(sum * perUnit) / perUnit;
+}
+
 } // namespace
 
 float resistanceStep(float r, float& lastResistanceStep) {
@@ -52,12 +66,24 @@ float capacitanceStep(float c, float& lastCapacitanceStep) {
 
 void resistanceUp(float& R, float& lastResistanceStep) {
     const float s = resistanceStep(R, lastResistanceStep);
-    R = R + s;
+    if (s == 0) {
+        return;
+    }
+    const float raised = onGrid(R + s, s);
+    if (resistanceShown(raised)) {
+        R = raised;
+    }
 }
 
 void resistanceDown(float& R, float& lastResistanceStep) {
     const float s = resistanceStep(R, lastResistanceStep);
-    const float lowered = R - s;
+    if (s == 0) {
+        return;
+    }
+    if (onGrid(R, s) < s) {
+        return; // a kept step larger than the value would take it below 0
+    }
+    const float lowered = onGrid(R - s, s);
     if (lowered == 0) {
         R = s;
     } else if (lowered > 0) {
@@ -67,23 +93,34 @@ void resistanceDown(float& R, float& lastResistanceStep) {
 
 void capacitanceUp(float& C, float& lastCapacitanceStep) {
     const float s = capacitanceStep(C, lastCapacitanceStep);
-    C = C + s;
+    if (s == 0) {
+        return;
+    }
+    const float raised = onGrid(C + s, s);
+    if (capacitanceShown(raised)) {
+        C = raised;
+    }
 }
 
 void capacitanceDown(float& C, float& lastCapacitanceStep) {
     const float s = capacitanceStep(C, lastCapacitanceStep);
-    C = C - s;
+    if (s != 0) {
+        C = onGrid(C - s, s);
+    }
     if (C < SmallestCapacitance) {
         C = SmallestCapacitance;
     }
 }
 
 void voltageUp(float& Uges) {
-    Uges = Uges + VoltageStep;
+    const float raised = onGrid(Uges + VoltageStep, VoltageStep);
+    if (voltageShown(raised)) {
+        Uges = raised;
+    }
 }
 
 void voltageDown(float& Uges) {
-    Uges = Uges - VoltageStep;
+    Uges = onGrid(Uges - VoltageStep, VoltageStep);
     if (Uges < 0) {
         Uges = 0;
     }

@@ -10,7 +10,9 @@ float capacitanceStep(float c, float& lastCapacitanceStep);
 
 // The stepping keys' actions on one value (R1 or R2, C1 or C2, Uges), for example cursor up:
 // resistanceUp(p.wien.R1, p.lastResistanceStep). The step is always found from the value before
-// the change. They draw nothing; the section's redraw shows the result.
+// the change, and the result is rounded to the step's grid (no drift in single precision). A
+// step up that would leave what the value's field can show leaves the value as it is. They draw
+// nothing; the section's redraw shows the result.
 void resistanceUp(float& R, float& lastResistanceStep);
 // Down to 1 ohm at most: a result of exactly 0 becomes the step itself, and a step larger than
 // the value (a kept step used below 10 ohm) leaves the value as it was instead of going negative.

@@ -1,27 +1,13 @@
 #include "wien/WienTypedValues.h"
 
-#include <cmath>
-
 #include "graphics/NumberFormat.h"
+#include "wien/WienFormats.h"
 
 namespace wien {
-namespace {
-
-constexpr float LowestOhm = 1E-3F;
-constexpr float HighestOhm = 1E12F;
-constexpr float LowestFarad = 1E-15F;
-constexpr float HighestFarad = 1E3F;
-constexpr float HighestVss = 1E6F;
-
-bool within(float value, float lowest, float highest) {
-    return std::isfinite(value) && value >= lowest && value <= highest;
-}
-
-} // namespace
 
 std::optional<float> typedResistance(std::string_view line) {
     const float R = 1000.0F * graphics::leadingNumber(line);
-    if (!within(R, LowestOhm, HighestOhm)) {
+    if (!resistanceShown(R)) {
         return std::nullopt;
     }
     return R;
@@ -40,15 +26,18 @@ TypedCapacitance typedCapacitance(std::string_view line) {
     } else {
         return {TypedCapacitance::Meaning::Keep, 0};
     }
-    if (!within(C, LowestFarad, HighestFarad)) {
+    if (!capacitanceShown(C)) {
         return {};
     }
     return {TypedCapacitance::Meaning::Set, C};
 }
 
-float typedVoltage(std::string_view line) {
+TypedVoltage typedVoltage(std::string_view line) {
     const float Uges = graphics::leadingNumber(line);
-    return within(Uges, 0, HighestVss) ? Uges : 0.0F;
+    if (!voltageShown(Uges)) {
+        return {0.0F, true};
+    }
+    return {Uges, false};
 }
 
 } // namespace wien

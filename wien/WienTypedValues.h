@@ -8,10 +8,9 @@ namespace wien {
 // What a line typed into the Wien entry means. The line is the entry text of the line input,
 // decimal commas already read as points ("5,6" arrives as "5.6").
 //
-// Values the computations cannot use are refused like a 0, which ends the entry: 0, an empty or
-// non-numeric line, a negative value, and values so far outside any real Wien network that
-// single precision would overflow (resistances beyond 1 mohm to 1 Tohm, capacitances beyond
-// 1 fF to 1000 F, Uges above 1 MVss).
+// Values whose text would not fit their field are refused like a 0, which ends the entry: 0, an
+// empty or non-numeric line, a negative value, resistances outside 0.05 ohm to 999 Mohm and
+// capacitances outside 0.05 nF to 999 µF (see resistanceShown, capacitanceShown).
 
 // R1 or R2 typed in kilohm: the value in ohm, or nothing when the entry ends here.
 std::optional<float> typedResistance(std::string_view line);
@@ -25,7 +24,12 @@ struct TypedCapacitance {
 };
 TypedCapacitance typedCapacitance(std::string_view line);
 
-// Uges in Vss, stored as typed; negative or unusable values count as 0, which ends the entry.
-float typedVoltage(std::string_view line);
+// Uges in Vss, stored as typed. A negative value or one above 99.9 Vss is refused: it counts as
+// 0, which ends the entry, and the entry says so.
+struct TypedVoltage {
+    float Uges = 0;
+    bool refused = false;
+};
+TypedVoltage typedVoltage(std::string_view line);
 
 } // namespace wien

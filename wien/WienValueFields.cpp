@@ -1,8 +1,12 @@
 #include "wien/WienValueFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
+
+#include "graphics/Page.h"
+#include "graphics/TextAdvance.h"
 
 #include "state/ColourSlots.h"
 #include "wien/WienFormats.h"
@@ -36,19 +40,28 @@ const FieldPlace& placeOf(WienField field) {
 constexpr WienField ClearingOrder[] = {WienField::R1, WienField::R2,   WienField::C1,
                                        WienField::C2, WienField::Uges, WienField::U2AtFo};
 
+int& reachOf(state::Program& p, WienField field) {
+    return p.wienFieldReach[static_cast<std::size_t>(field)];
+}
+
 } // namespace
 
 void clearWienValueFields(state::Program& p) {
     const int background = p.colour(slot::Background);
     for (const WienField field : ClearingOrder) {
         const FieldPlace& f = placeOf(field);
-        p.page.filledBox(f.x1, f.y1, f.x2, f.y2, background);
+        // A text wider than its field is taken away whole, up to the page's edge.
+        const int right = std::clamp(reachOf(p, field), f.x2, graphics::PageWidth - 1);
+        p.page.filledBox(f.x1, f.y1, right, f.y2, background);
+        reachOf(p, field) = 0;
     }
 }
 
 void writeWienField(state::Program& p, WienField field, std::string_view text) {
     const FieldPlace& f = placeOf(field);
     p.page.drawText(f.textY, f.textX, p.colour(f.colourSlot), f.font, f.mode, text);
+    reachOf(p, field) =
+        std::max(reachOf(p, field), f.textX + graphics::textAdvance(f.font, f.mode, text) - 1);
 }
 
 void drawWienValueFields(state::Program& p) {

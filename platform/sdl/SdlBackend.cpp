@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/WindowFrame.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace platform {
 namespace {
@@ -313,6 +314,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
         impl_.reset();
         throw BackendUnavailable(why);
     }
+    showWindowIcon(d.window);
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
     const SDL_Rect largest = largestWindow(d.window);
     SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);

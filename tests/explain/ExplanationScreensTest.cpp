@@ -140,7 +140,7 @@ text 412 5 {4} 35 1 "kurve der Resonanzhöcker. Ist Rv größer als der berechne
 text 424 5 {4} 35 1 "Wert, so nähert sich die Durchlasskurve der eines RC-Gliedes."
 text 436 5 {4} 35 1 "Bei richtiger Dimensionierung des Rv ist die Flankensteilheit"
 text 448 5 {4} 35 1 "viel größer als die eines RC-Gliedes oder RL-Gliedes."
-text 417 399 {75} 32 1 "XL=1"
+text 422 399 {75} 32 1 "XL=1"
 text 442 358 {75} 32 1 "Rv=√2"
 text 452 399 {75} 32 1 "Xc=1"
 text 430 400 {75} 32 1 "bei"

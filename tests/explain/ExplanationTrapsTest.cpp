@@ -17,6 +17,8 @@ using shelltest::runProgram;
 using shelltest::shotNamed;
 
 const std::string ZeroChoice = R"(print 5 32 8 " 0 ")";
+constexpr const char* ExplainPrompt = R"(text 466 10 6 31 1 "zurück mit RETURN")";
+constexpr const char* InfoPrompt = R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")";
 
 bool panelBlank(const shell::Shot& shot) {
     return pixelsNotOf(shot, 1, 344, 638, 462, 15) == 0;
@@ -38,22 +40,35 @@ struct NestingCase {
     const char* first;
     const char* second;
     const char* secondShows; // a line of the second screen's text log
+    const char* firstPrompt; // the first screen's line in the bottom bar
 };
 
 class NestedScreens : public testing::TestWithParam<NestingCase> {};
 
 TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWas) {
     const NestingCase& c = GetParam();
-    const auto run = runProgram(
-        std::string("wait 40\nshot before\nkey ") + c.first + "\nwait 40\nkey " + c.second +
-        "\nwait 40\nshot second\nkey a\nwait 30\nshot between\nkey b\n" + "wait 30\nshot after\n");
+    const auto run = runProgram(std::string("wait 40\nshot before\nkey ") + c.first +
+                                "\nwait 40\nshot first\nkey " + c.second +
+                                "\nwait 40\nshot second\nkey a\nwait 30\nshot between\nkey b\n" +
+                                "wait 30\nshot after\n");
     const shell::Shot& second = shotNamed(run, "second");
     const int secondAt = findLine(second, c.secondShows);
     EXPECT_GE(secondAt, 0);
 
+    // The first screen, waiting under the second, is drawn again when that one has ended, and
+    // waits on with its own prompt in the bar.
     const shell::Shot& between = shotNamed(run, "between");
-    EXPECT_TRUE(panelBlank(between));
-    EXPECT_LT(lastLineStarting(between, "print 5 33 "), findLine(between, c.secondShows))
+    const shell::Shot& first = shotNamed(run, "first");
+    EXPECT_FALSE(panelBlank(between));
+    int differing = 0;
+    for (int y = 344; y <= 462; ++y) {
+        for (int x = 1; x <= 638; ++x) {
+            differing += first.attribute(x, y) != between.attribute(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the first screen as it was";
+    EXPECT_TRUE(hasLine(between, c.firstPrompt));
+    EXPECT_LT(lastLineStarting(between, "print 5 33 "), findLine(between, c.firstPrompt))
         << "the first screen still waits: the menu's prompt has not come back";
 
     const shell::Shot& after = shotNamed(run, "after");
@@ -68,11 +83,12 @@ TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWa
 INSTANTIATE_TEST_SUITE_P(
     Explain, NestedScreens,
     testing::Values(
-        NestingCase{"ExplanationOverExplanation", "F1", "F3", R"(print 23 2 9 "3")"},
+        NestingCase{"ExplanationOverExplanation", "F1", "F3", R"(print 23 2 9 "3")", ExplainPrompt},
         NestingCase{
             "InformationOverExplanation", "F5", "F11",
-            R"(text 441 5 8 35 1 "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt.")"},
-        NestingCase{"ExplanationOverInformation", "F12", "F6", R"(print 23 2 9 "6")"}),
+            R"(text 441 5 8 35 1 "  Lizenz: MIT (siehe LICENSE) - Nutzung, Änderung und Weitergabe sind erlaubt.")",
+            ExplainPrompt},
+        NestingCase{"ExplanationOverInformation", "F12", "F6", R"(print 23 2 9 "6")", InfoPrompt}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Explanation, ItsOwnKeyWhileShownOpensItOnceMoreAfterItReturns) {

@@ -94,6 +94,7 @@ TEST(PixelFonts, ExistForTheFourNumbersOnly) {
 struct MetricsCase {
     const char* name;
     int font, height, lastCode;
+    int extraCode = -1; // the one code beyond lastCode the font has, if any
 };
 
 class FontMetrics : public testing::TestWithParam<MetricsCase> {};
@@ -108,9 +109,14 @@ TEST_P(FontMetrics, HeightCodeRangeAndBlankBeyondIt) {
         EXPECT_TRUE(
             std::all_of(rows.begin() + font.height, rows.end(), [](auto r) { return r == 0; }))
             << "rows below the glyph box, code " << code;
-        if (code > c.lastCode) {
+        if (code > c.lastCode && code != c.extraCode) {
             EXPECT_EQ(font.widths[static_cast<std::size_t>(code)], 0) << code;
             EXPECT_TRUE(inkOf(font, code).empty()) << code;
+            EXPECT_FALSE(font.has(code)) << code;
+        }
+        if (code == c.extraCode) {
+            EXPECT_TRUE(font.has(code)) << code;
+            EXPECT_FALSE(inkOf(font, code).empty()) << code;
         }
     }
     for (int code = 33; code < 127; ++code) {
@@ -124,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontMetrics,
                                          MetricsCase{"bold31", 31, 12, 255},
                                          MetricsCase{"small32", 32, 8, 255},
                                          MetricsCase{"tall34", 34, 16, 225},
-                                         MetricsCase{"thin35", 35, 12, 225}),
+                                         MetricsCase{"thin35", 35, 12, 225, 232}),
                          caseName<MetricsCase>);
 
 struct WidthCase {

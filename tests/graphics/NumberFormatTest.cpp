@@ -114,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberTextCase{"nan", std::numeric_limits<float>::quiet_NaN(), " NaN"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Fewer digits for a text that must be short: rounded, trailing zeros dropped, the same forms.
+TEST(NumberFormat, NumberTextWithFewerDigits) {
+    const struct {
+        float value;
+        int digits;
+        const char* expected;
+    } cases[] = {
+        {1.591549F, 3, " 1.59"},       {447.2136F, 1, " 400"},
+        {999.96F, 3, " 1000"},         {1.234567E-30F, 2, " 1.2E-30"},
+        {-1.234567E-30F, 1, "-1E-30"}, {0.0123F, 2, " .012"},
+        {1.0E7F, 2, " 1E+07"},         {5.0F, 0, " 5"},
+        {1.591549F, 9, " 1.591549"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberText(c.value, c.digits), c.expected) << c.value << " " << c.digits;
+    }
+}
+
 TEST(NumberFormat, NumericPrintAddsOneBlank) {
     EXPECT_EQ(numericPrintText(0.5F), " .5 ");
 }

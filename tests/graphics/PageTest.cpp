@@ -290,15 +290,24 @@ TEST(Page, DrawCellTextIsTransparentAndErasedByRedrawing) {
     EXPECT_TRUE(setPixels(page, 7, 0, 0, 7, 15).empty());
 }
 
-// Fonts 34 and 35 end at code 225: "Φ" (232) and "√" (251) are left out without a gap, while
-// font 31 draws them.
+// Fonts 34 and 35 end at code 225: "√" (251) is left out without a gap, while font 31 draws it.
+// "Φ" (232) is the one code beyond that font 35 has as well.
 TEST(Page, DrawTextSkipsCodesBeyondTheFontWithoutAdvance) {
-    for (const int font : {31, 34, 35}) {
+    const struct {
+        int font;
+        const char* text;
+        bool drawn;
+    } cases[] = {
+        {31, "√", true}, {34, "√", false}, {35, "√", false},
+        {31, "Φ", true}, {34, "Φ", false}, {35, "Φ", true},
+    };
+    for (const auto& c : cases) {
         Page with;
-        with.drawText(10, 10, 7, font, 1, "AΦ√B");
+        with.drawText(10, 10, 7, c.font, 1, std::string("A") + c.text + "B");
         Page without;
-        without.drawText(10, 10, 7, font, 1, "AB");
-        EXPECT_EQ(with.attributes() == without.attributes(), font != 31) << "font " << font;
+        without.drawText(10, 10, 7, c.font, 1, "AB");
+        EXPECT_EQ(with.attributes() != without.attributes(), c.drawn)
+            << "font " << c.font << " " << c.text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "graphics/Cp437.h"
 #include "results/BodeFrame.h"
 #include "results/ResultMarks.h"
 #include "tests/FilterKindOf.h"
@@ -55,6 +56,30 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"lc_high_pass_negative_u1", 6, texts("2", "k", "100", "m", "47", "n"), -3, 4,
                     " LC-Hochpass: Rv = 2 kΩ ,  L = 100 mH ,  C = 47 nF ,  U1 = -3 V"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Long typed numbers, seven-digit computed ones and a U1 in exponent form would make lines of up
+// to 300 characters: the numbers lose digits until the line fits its row, and U1 stays at its end.
+TEST(SummaryLine, NeverLongerThanItsRow) {
+    const struct {
+        int kind;
+        state::ValueTexts texts;
+        float U1;
+        const char* shown; // a piece as the shorter numbers show it
+    } cases[] = {
+        {6, texts(" 9.999999E+08", "", " 1.234567E-05", "m", std::string(40, '0') + "1", "n"),
+         -1.234567E-30F, "C =  1 nF"},
+        {5, texts(" 447.2136", "", " 10.13212", "m", " 1.013212", "µ"), 12.5F, "U1 =  12.5 V"},
+        {3, texts(std::string(250, '0') + "4.7", "k", " 15.91549", "m", "", ""), 999.9F,
+         "R =  4.7 kΩ"},
+        {1, texts(" 1.591549", "k", "", "", "3." + std::string(70, '0'), "p"), 10, "C =  3 pF"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = summaryLine(kindOf(c.kind), c.texts, c.U1);
+        EXPECT_LE(graphics::toCp437(line)->size(), 80U) << line;
+        EXPECT_TRUE(line.ends_with(" V")) << line;
+        EXPECT_NE(line.find(c.shown), std::string::npos) << c.shown << " in " << line;
+    }
+}
 
 TEST(MarkLabels, ColumnPutsTheEqualsSignOverTheMarkAndStaysOnThePage) {
     const float inf = std::numeric_limits<float>::infinity();

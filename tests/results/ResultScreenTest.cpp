@@ -340,6 +340,7 @@ TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->columnOrX, 1);
     EXPECT_EQ(graphics::toCp437(cut->text)->size(), 80U);
+    EXPECT_TRUE(cut->text.ends_with(" V")) << cut->text; // U1 is never cut off
     // Nothing of the summary wraps into row 2, where "U2" stands.
     for (int x = 0; x < 8; ++x) {
         for (int y = 16; y < 32; ++y) {

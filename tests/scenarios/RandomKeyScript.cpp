@@ -1,6 +1,7 @@
 #include "tests/scenarios/RandomKeyScript.h"
 
 #include <array>
+#include <optional>
 
 #include "shot/ShotScript.h"
 
@@ -32,11 +33,20 @@ class Script {
         key("Enter");
     }
     int keys() const { return keys_; }
+    // Where an opening has reached its screen; the first mark counts.
+    void arrived() {
+        if (!arrival_) {
+            arrival_ = text_.size();
+        }
+    }
+    // The script up to the first arrival, or all of it so far.
+    std::string untilArrival() const { return text_.substr(0, arrival_.value_or(text_.size())); }
     std::string take() { return std::move(text_); }
 
   private:
     std::string text_;
     int keys_ = 0;
+    std::optional<std::size_t> arrival_;
 };
 
 constexpr std::string_view MenuKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
@@ -265,6 +275,7 @@ void wienSection(Dice& dice, Script& s) {
     constexpr std::string_view UnitLetters[] = {"u", "n", "", "U", " "};
     s.key("7");
     s.wait(20);
+    s.arrived();
     for (std::size_t n = 3 + dice.below(40); n > 0; --n) {
         const std::string_view key = dice.pick(Names(SectionKeys));
         s.key(key);
@@ -365,6 +376,8 @@ RandomRun randomRun(std::uint32_t seed, int keyCount) {
     Script s;
     s.wait(40); // the menu is drawn
     open(run.opening, dice, s);
+    s.arrived();
+    run.openingScript = s.untilArrival();
     // Stretches of random keys with openings between them: wherever the keys left the program,
     // the next opening may find the menu again and lead deep once more.
     while (s.keys() < keyCount) {

@@ -46,6 +46,9 @@ const char* openingName(Opening o);
 struct RandomRun {
     Opening opening = Opening::None;
     std::string script; // for runShotScript
+    // The start of `script` up to where the first opening has reached its screen (the Wien
+    // section), or to its end.
+    std::string openingScript;
     int keys = 0;
     // Keys that come while the program draws, where the clock stands still: trap handlers run
     // in the middle of a screen.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -125,6 +126,45 @@ struct RunDepth {
     int wienScreens = 0;
 };
 
+// A script run by the program that starts again whenever it is left, every drawing step watched.
+shell::ShotResult runWatched(const std::string& script, std::vector<shell::CheckPointPress> presses,
+                             StepWatch& watch, graphics::TextLog& pageText) {
+    shell::ShotOptions options;
+    options.checkPointPresses = std::move(presses);
+    options.program = [&watch, &pageText](state::Program& p) {
+        p.page.setTextSink(&pageText);
+        p.page.setCheckPointHook([&watch, &p, &pageText] {
+            watch.step(pageText);
+            p.machine.checkPoint();
+        });
+        // Whoever leaves starts the program again: the rest of the keys still have work.
+        try {
+            for (;;) {
+                watch.started();
+                shell::runBodelab(p);
+            }
+        } catch (const Runaway&) {
+        }
+    };
+    return shell::runShotScript(script, std::move(options));
+}
+
+// Whether a key pressed while a screen draws comes before the first opening has reached its
+// screen. Up to its first press a run goes as its opening alone goes, so the opening's check
+// points without any press tell.
+bool pressWithinOpening(const scenarios::RandomRun& run) {
+    if (run.drawingPresses.empty()) {
+        return false;
+    }
+    StepWatch watch;
+    graphics::TextLog pageText;
+    const std::int64_t openingCheckPoints =
+        runWatched(run.openingScript, {}, watch, pageText).checkPoints;
+    return std::ranges::any_of(run.drawingPresses, [&](const shell::CheckPointPress& press) {
+        return press.checkPoint <= openingCheckPoints;
+    });
+}
+
 RunDepth expectSaneRun(std::uint32_t seed) {
     const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
@@ -142,27 +182,10 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     const int partsBefore =
         testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     StepWatch watch;
-    shell::ShotOptions options;
-    options.checkPointPresses = run.drawingPresses;
     graphics::TextLog pageText;
-    options.program = [&watch, &pageText](state::Program& p) {
-        p.page.setTextSink(&pageText);
-        p.page.setCheckPointHook([&watch, &p, &pageText] {
-            watch.step(pageText);
-            p.machine.checkPoint();
-        });
-        // Whoever leaves starts the program again: the rest of the keys still have work.
-        try {
-            for (;;) {
-                watch.started();
-                shell::runBodelab(p);
-            }
-        } catch (const Runaway&) {
-        }
-    };
     std::optional<shell::ShotResult> result;
     try {
-        result.emplace(shell::runShotScript(run.script, std::move(options)));
+        result.emplace(runWatched(run.script, run.drawingPresses, watch, pageText));
     } catch (const std::exception& e) {
         ADD_FAILURE() << "escaped the program: " << e.what() << "; script "
                       << keepScript(seed, run.script);
@@ -175,8 +198,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
 
     EXPECT_EQ(result->exitStatus, 0) << result->message;
     EXPECT_FALSE(watch.runaway()) << "drew " << MaxStepsPerRun << " steps without end";
-    EXPECT_LE(result->backend->nowMicros(),
-              platform::ticksToMicros(scriptEndTick + EndSlackTicks))
+    EXPECT_LE(result->backend->nowMicros(), platform::ticksToMicros(scriptEndTick + EndSlackTicks))
         << "the run went on past its script";
     EXPECT_TRUE(coloursOfOneScheme(result->program->colours));
     for (const std::string& text : watch.badTexts()) {
@@ -186,7 +208,9 @@ RunDepth expectSaneRun(std::uint32_t seed) {
         partsBefore) {
         std::cerr << "script of seed " << seed << ": " << keepScript(seed, run.script) << '\n';
     }
-    if (run.opening == scenarios::Opening::WienSection) {
+    // A key pressed while a screen draws may come before the opening's "7" and lead elsewhere
+    // (an explanation, the exit question), which then takes the "7": both paths are sane.
+    if (run.opening == scenarios::Opening::WienSection && !pressWithinOpening(run)) {
         EXPECT_GT(watch.wienScreens(), 0) << "the opening reaches the Wien section";
     }
     return {watch.starts(), watch.resultScreens(), watch.wienScreens()};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <ranges>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,7 +77,7 @@ TEST_P(Soak, ADayOfWaitingKeepsMemoryFlat) {
     EXPECT_TRUE(shownAllDay) << "the screen waited all day";
     // From the first hour on (the screen has settled), nothing grows.
     const auto [least, most] =
-        std::ranges::minmax(samples | std::views::drop(1), {}, &Sample::heapBytes);
+        std::ranges::minmax(std::span(samples).subspan(1), {}, &Sample::heapBytes);
     EXPECT_LE(most.heapBytes - least.heapBytes, 64U * 1024U)
         << "heap from " << least.heapBytes << " to " << most.heapBytes;
     EXPECT_EQ(samples.back().textRecords, samples[1].textRecords);

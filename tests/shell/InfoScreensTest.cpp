@@ -58,6 +58,7 @@ TEST(InfoScreens, PrintingHintsOverProgramInfoReplaceItAndTwoKeysLeaveAnEmptyPan
         runProgram("wait 10\nkey F11\nkey F12\nwait 5\nshot hints\nkey a\nwait 5\n"
                    "shot between\nkey b\nwait 30\nshot after\nwait 4\nshot after-later\n");
     const auto alone = runProgram("wait 20\nkey F12\nwait 5\nshot hints\n");
+    const auto infoAlone = runProgram("wait 20\nkey F11\nwait 5\nshot info\n");
 
     const shell::Shot& hints = shotNamed(run, "hints");
     EXPECT_TRUE(hasLine(hints, R"(text 393 338 1 32 0 "=>  pcxgrab/I")"));
@@ -65,7 +66,10 @@ TEST(InfoScreens, PrintingHintsOverProgramInfoReplaceItAndTwoKeysLeaveAnEmptyPan
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(hints, shotNamed(alone, "hints"), 5, 33), 0)
         << "nothing of the program info is left under the hints";
 
-    expectPanelEmpty(shotNamed(run, "between"));
+    // The program info, waiting under the hints, is drawn again when they end.
+    EXPECT_EQ(shelltest::differingPixelsOutsideCell(shotNamed(run, "between"),
+                                                    shotNamed(infoAlone, "info"), 5, 33),
+              0);
     const shell::Shot& after = shotNamed(run, "after");
     expectPanelEmpty(after);
     EXPECT_TRUE(menuBlinksAfterWeiter(run));

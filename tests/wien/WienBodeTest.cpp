@@ -10,6 +10,7 @@
 
 #include "graphics/Fonts.h"
 #include "graphics/SafeRound.h"
+#include "graphics/TextAdvance.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "png/PngEncoder.h"
 #include "shell/ColourSchemes.h"
@@ -99,7 +100,7 @@ TEST_F(WienBode, DefaultsMarkFoWithItsTextAndU2) {
     EXPECT_TRUE(drewText(293, 335, slot::SecondaryText, 35, 0, "fo= 1.59kHz"));
     EXPECT_TRUE(drewText(180, 552, slot::Formulas, 35, 0, "= 8.0Vss"));
     EXPECT_FALSE(std::ranges::any_of(
-        texts.records(), [](const TextRecord& r) { return r.text == "U1 kleiner wählen !"; }));
+        texts.records(), [](const TextRecord& r) { return r.text == "Uges kleiner wählen !"; }));
     // The value fields, written after the curves.
     EXPECT_TRUE(drewText(223, 518, slot::MainText, 32, 1, "10kΩ"));
     EXPECT_TRUE(drewText(233, 518, slot::MainText, 32, 1, "10nF"));
@@ -186,7 +187,7 @@ TEST_F(WienBode, WarningFrom36Point1AndLimitFrom39Point1Vss) {
         if (firstWarned.empty() && U2 > 12) {
             firstWarned = formatVoltage(p.wien.Uges);
             EXPECT_FALSE(redrawPass());
-            EXPECT_TRUE(drewText(293, 17, slot::SecondaryText, 31, 0, "U1 kleiner wählen !"));
+            EXPECT_TRUE(drewText(293, 17, slot::SecondaryText, 31, 0, "Uges kleiner wählen !"));
             savePng("warning");
         }
         if (U2 > 13) {
@@ -220,11 +221,34 @@ TEST_F(WienBode, RedrawPassLeavesNothingOfThePreviousValues) {
     }
 }
 
+// A value text wider than its field ("%150.0Vss", values set past what the entry takes) is
+// taken away whole by the next pass: no "ss" stays after the shorter " 24.0Vss".
+TEST_F(WienBode, AValueTextWiderThanItsFieldLeavesNothingBehind) {
+    firstDrawing();
+    p.wien.Uges = 150;
+    p.wien.R1 = 1E6F; // U2 at fo small enough for the section to go on
+    redrawPass();
+    int wide = 0;
+    for (int y = 120; y <= 132; ++y) {
+        for (int x = 506; x <= 530; ++x) {
+            wide += at(x, y) == amplitude() ? 1 : 0;
+        }
+    }
+    ASSERT_GT(wide, 0) << "the text reached past the field";
+    setWienDefaults(p);
+    redrawPass();
+    for (int y = 120; y <= 132; ++y) {
+        for (int x = 506; x <= 530; ++x) {
+            EXPECT_NE(at(x, y), amplitude()) << "x " << x << " y " << y;
+        }
+    }
+}
+
 struct MarkCase {
     const char* name;
     float fo;
     bool line;
-    int textX; // -1: at the right edge of the cleared area
+    int textX; // -1: at the right edge of the cleared area, a blank before "phiU2"
     const char* text;
 };
 
@@ -242,7 +266,7 @@ TEST_P(WienFoMark, TextStaysInTheClearedAreaAndTheLineOnTheAxis) {
     if (c.textX >= 0) {
         EXPECT_EQ(m.textX, c.textX);
     } else {
-        EXPECT_EQ(m.textX + width - 1, 612);
+        EXPECT_EQ(m.textX + width - 1, 612 - 3) << "a blank before phiU2";
     }
     EXPECT_GE(m.textX, 17);
     EXPECT_LE(m.textX + width - 1, 612);
@@ -253,11 +277,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MarkCase{"defaults", 1591, true, 335, "fo= 1.59kHz"},
                     MarkCase{"below_a_kilohertz", 723, true, 283, "fo=723Hz"},
                     MarkCase{"axis_start_text_moved_right", 10, true, 17, "fo= 10Hz"},
-                    MarkCase{"axis_end_text_moved_left", 100000, true, -1, "fo=%100.00kHz"},
+                    MarkCase{"axis_end_text_moved_left", 100000, true, -1, "fo=100.0kHz"},
                     MarkCase{"below_the_axis", 7, false, 17, "fo=  7Hz"},
                     MarkCase{"rounded_down_to_zero", 0, false, 17, "fo=  0Hz"},
-                    MarkCase{"above_the_axis", 159154, false, -1, "fo=%159.15kHz"}),
+                    MarkCase{"above_the_axis", 159154, false, -1, "fo=159.2kHz"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The warning stands at the plot area's left end unless the fo text is there; then it ends a
+// blank before the phase scale's "phiU2" at the right.
+TEST(WienWarningPlace, ClearOfTheFoText) {
+    const struct {
+        float fo;
+        int warningX;
+    } cases[] = {{1591, 17}, {723, 17}, {300, 17}, {72, 485}, {10, 485}, {0, 485}, {159154, 17}};
+    const int warningWidth = 124; // "Uges kleiner wählen !", font 31
+    for (const auto& c : cases) {
+        const WienResonanceMark m = wienResonanceMark(c.fo);
+        EXPECT_EQ(m.warningX, c.warningX) << c.fo;
+        const bool apart = m.warningX + warningWidth <= m.textX ||
+                           m.textX + graphics::textAdvance(35, 0, m.text) <= m.warningX;
+        EXPECT_TRUE(apart) << c.fo;
+    }
+}
 
 // What the stepping keys reach, and typed values whose fo leaves the axis: every pass draws
 // finite texts inside the page and never reaches the limit by accident.
@@ -267,7 +308,7 @@ TEST_F(WienBode, ExtremeValuesDrawWithoutFault) {
         WienValues v;
         const char* foText;
     } cases[] = {
-        {"smallest_by_stepping", {1, 1E-10F, 1, 1E-10F, 24}, "fo=%1591549.00kHz"},
+        {"smallest_by_stepping", {1, 1E-10F, 1, 1E-10F, 24}, "fo= 1.59GHz"},
         {"ten_megohm", {1E7F, 1E-10F, 1E7F, 1E-10F, 24}, "fo=159Hz"},
         {"no_voltage", {10000, 1E-8F, 10000, 1E-8F, 0}, "fo= 1.59kHz"},
         {"fo_below_one_hertz", {1E6F, 1E-5F, 1E6F, 1E-5F, 24}, "fo=  0Hz"},

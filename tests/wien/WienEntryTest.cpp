@@ -186,9 +186,42 @@ TEST(WienTypedValues, ReadsTheEntryTextsAsTheEntryDoes) {
     EXPECT_EQ(typedCapacitance("22").meaning, TypedCapacitance::Meaning::Keep);
     EXPECT_EQ(typedCapacitance("").meaning, TypedCapacitance::Meaning::EndEntry);
     EXPECT_EQ(typedCapacitance("2e9u").meaning, TypedCapacitance::Meaning::EndEntry);
-    EXPECT_EQ(typedVoltage("8.5"), 8.5F);
-    EXPECT_EQ(typedVoltage("-1"), 0);
-    EXPECT_EQ(typedVoltage("1e30"), 0);
+    EXPECT_EQ(typedVoltage("8.5").Uges, 8.5F);
+    EXPECT_FALSE(typedVoltage("8.5").refused);
+    EXPECT_EQ(typedVoltage("-1").Uges, 0);
+    EXPECT_EQ(typedVoltage("1e30").Uges, 0);
+}
+
+// Typed values are taken only as far as their texts fit the fields; one step beyond each end
+// is refused as a 0 is.
+TEST(WienTypedValues, RangesEndWhereTheFieldsStopShowingTheValue) {
+    const struct {
+        const char* line;
+        bool taken;
+    } resistances[] = {
+        {"999000", true}, {"999600", false},  {"1000000", false},
+        {"0.0001", true}, {"0.00004", false}, {"-5", false},
+    };
+    for (const auto& c : resistances) {
+        EXPECT_EQ(typedResistance(c.line).has_value(), c.taken) << c.line;
+    }
+    const struct {
+        const char* line;
+        bool taken;
+    } capacitances[] = {
+        {"999u", true}, {"999.6u", false}, {"1000u", false}, {"0.1n", true}, {"0.04n", false},
+    };
+    for (const auto& c : capacitances) {
+        EXPECT_EQ(typedCapacitance(c.line).meaning == TypedCapacitance::Meaning::Set, c.taken)
+            << c.line;
+    }
+    const struct {
+        const char* line;
+        bool refused;
+    } voltages[] = {{"99.9", false}, {"99.96", true}, {"100", true}, {"-0.1", true}, {"0", false}};
+    for (const auto& c : voltages) {
+        EXPECT_EQ(typedVoltage(c.line).refused, c.refused) << c.line;
+    }
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST(WienSection, FirstDrawingWritesEveryTextInPlace) {
         R"x(text 466 555 8 31 1 "♫Tolv 03/06")x",
         // description in font 35
         R"x(text 35 4 8 35 0 "Die Reihenschaltung R1/C1 hat Hochpasscharakteristik, weil Xc1 bei )x"
-        R"x(hohen Frquenzen")x",
+        R"x(hohen Frequenzen")x",
         R"x(text 47 4 8 35 0 "niederohmiger wird. Die Parallelschaltung R2/C2 hat )x"
         R"x(Tiefpasscharakteristik, weil C2 die")x",
         R"x(text 59 4 8 35 0 "hohen Frequenzen ableitet. Am Ausgang des Wiengliedes parallel zu )x"
@@ -84,7 +84,7 @@ TEST(WienSection, FirstDrawingWritesEveryTextInPlace) {
         R"x(immer 0   . Bei f < fo")x",
         R"x(text 95 4 8 35 0 "ist der Phasenwinkel positiv bis gegen +90°    und bei f > fo ist phi )x"
         R"x(negativ bis gegen -90  .")x",
-        R"x(text 107 4 8 35 0 "Die Berechnungen für jede Frequenz = Bode-Diagramm erfolgt mit Hilfe )x"
+        R"x(text 107 4 8 35 0 "Die Berechnungen für jede Frequenz = Bode-Diagramm erfolgen mit Hilfe )x"
         R"x(der Zeigerbilder")x",
         R"x(text 119 4 8 35 0 "und der komplexen Rechnung für die Teilschaltungen R1/C1 und R2/C2 in )x"
         R"x(der unten")x",
@@ -302,7 +302,7 @@ TEST(WienSection, F2RaisesUgesToTheWarningAndTheLimitThatLeaves) {
                    f2Presses(30) + "wait 10\nshot limit\nkey F1\nwait 30\nshot menu\n");
     const shell::Shot& warning = shotNamed(run, "warning");
     EXPECT_TRUE(hasLine(warning, R"x(text 120 468 1 35 0 "36.1Vss")x"));
-    EXPECT_EQ(logLines(warning).back(), R"x(text 293 17 6 31 0 "U1 kleiner wählen !")x");
+    EXPECT_EQ(logLines(warning).back(), R"x(text 293 17 6 31 0 "Uges kleiner wählen !")x");
     EXPECT_FALSE(anyLineHas(warning, "Velmarquist"));
 
     const shell::Shot& limit = shotNamed(run, "limit");

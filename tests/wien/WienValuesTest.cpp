@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/TextAdvance.h"
 #include "wien/WienFormats.h"
 #include "wien/WienStepping.h"
 
@@ -28,6 +29,15 @@ TEST(WienFormats, ResistanceTextByRange) {
         {9, "9.0Ω"},
         {1, "1.0Ω"},
         {100, "100Ω"},
+        // Chosen by the rounded value: no "%" form, and whole megohms from 100 Mohm.
+        {9960, "10kΩ"},
+        {99600, "100kΩ"},
+        {999.6F, "1.0kΩ"},
+        {99.6F, "100Ω"},
+        {999600, " 1.0MΩ"},
+        {999, "999Ω"},
+        {1E8F, "100MΩ"},
+        {999E6F, "999MΩ"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatResistance(c.r), c.text) << c.r;
@@ -39,12 +49,61 @@ TEST(WienFormats, CapacitanceTextByRangeWithThe99NanofaradBoundary) {
         float c;
         const char* text;
     } cases[] = {
-        {1.5E-9F, " 1.5nF"}, {1E-10F, " 0.1nF"}, {1E-8F, "10nF"},    {9.8E-8F, "98nF"},
-        {9.9E-8F, " 99nF"},  {2.2E-7F, "220nF"}, {1.5E-6F, "1.5µF"}, {1E-6F, "1.0µF"},
+        {1.5E-9F, " 1.5nF"},
+        {1E-10F, " 0.1nF"},
+        {1E-8F, "10nF"},
+        {9.8E-8F, "98nF"},
+        {9.9E-8F, " 99nF"},
+        {2.2E-7F, "220nF"},
+        {1.5E-6F, "1.5µF"},
+        {1E-6F, "1.0µF"},
+        // Chosen by the rounded value: no "%" form, and from 10 µF whole microfarads.
+        {9.96E-9F, "10nF"},
+        {9.996E-7F, "1.0µF"},
+        {1E-5F, "10µF"},
+        {4.7E-4F, "470µF"},
+        {9.99E-4F, "999µF"},
+        {9.96E-6F, "10µF"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatCapacitance(c.c), c.text) << c.c;
     }
+}
+
+TEST(WienFormats, FrequencyTextKeepsItsWidthBeyondTheAxis) {
+    const struct {
+        float fo;
+        const char* text;
+    } cases[] = {
+        {723, "723Hz"},       {999, "999Hz"},        {1591, " 1.59kHz"},    {99999, "100.0kHz"},
+        {159154, "159.2kHz"}, {1591549, " 1.59MHz"}, {1.59E9F, " 1.59GHz"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatFrequency(c.fo), c.text) << c.fo;
+    }
+}
+
+// Across everything the fields show, each text fits the narrowest field of its kind: R2 and C2
+// from x = 597 to the page's edge (42 pixels, font 32 with a gap of 1), Uges from 468 to 505
+// (38 pixels, font 35).
+TEST(WienFormats, EveryShownValueFitsItsField) {
+    for (float r = 0.05F; r < 1E9F; r *= 1.003F) {
+        if (resistanceShown(r)) {
+            EXPECT_LE(graphics::textAdvance(32, 1, formatResistance(r)), 42) << r;
+        }
+    }
+    for (float c = 5E-11F; c < 1E-3F; c *= 1.003F) {
+        if (capacitanceShown(c)) {
+            EXPECT_LE(graphics::textAdvance(32, 1, formatCapacitance(c)), 42) << c;
+        }
+    }
+    for (float u = 0; voltageShown(u); u += 0.01F) {
+        EXPECT_LE(graphics::textAdvance(35, 0, formatVoltage(u)), 38) << u;
+    }
+    EXPECT_FALSE(resistanceShown(999.6E6F));
+    EXPECT_FALSE(capacitanceShown(999.6E-6F));
+    EXPECT_FALSE(voltageShown(99.96F));
+    EXPECT_FALSE(voltageShown(-0.1F));
 }
 
 TEST(WienFormats, VoltageText) {
@@ -135,6 +194,54 @@ TEST(WienStepping, CapacitanceNeverFallsBelowATenthOfANanofarad) {
     float c = 5E-11F, kept = 0;
     capacitanceDown(c, kept);
     EXPECT_EQ(c, 1E-10F) << "a typed value below the floor comes up to it";
+}
+
+// Each step lands on the grid of its step size: single precision does not drift from one decade
+// into the next ("100nF" that is really 99.99 nF, then 101 and 111 nF), and a value typed off the
+// grid (0.47 kohm reads as 469.99997 ohm) comes onto it.
+TEST(WienStepping, StepsLandOnTheirGrid) {
+    const struct {
+        const char* name;
+        float start;
+        void (*action)(float&, float&);
+        int times;
+        float exact;
+        const char* text;
+    } cases[] = {
+        {"ten_to_a_hundred_nanofarads", 1E-8F, capacitanceUp, 90, 1E-7F, "100nF"},
+        {"then_tens_of_nanofarads", 1E-8F, capacitanceUp, 92, 1.2E-7F, "120nF"},
+        {"up_to_one_microfarad", 1E-8F, capacitanceUp, 180, 1E-6F, "1.0µF"},
+        {"down_from_one_microfarad", 1E-6F, capacitanceDown, 10, 8.1E-7F, "810nF"},
+        {"typed_off_the_grid", 0.47F * 1000.0F, resistanceUp, 53, 1000, "1.0kΩ"},
+        {"into_the_next_decade", 0.47F * 1000.0F, resistanceUp, 54, 1100, "1.1kΩ"},
+        {"resistance_down", 1E5F, resistanceDown, 10, 81000, "81kΩ"},
+    };
+    for (const auto& c : cases) {
+        float value = c.start, kept = 0;
+        for (int i = 0; i < c.times; ++i) {
+            c.action(value, kept);
+        }
+        EXPECT_EQ(value, c.exact) << c.name;
+        EXPECT_EQ(c.action == resistanceUp || c.action == resistanceDown ? formatResistance(value)
+                                                                         : formatCapacitance(value),
+                  c.text)
+            << c.name;
+    }
+}
+
+// A step up never makes a value its field cannot show: the largest stay where they are.
+TEST(WienStepping, UpStopsAtWhatTheFieldShows) {
+    float r = 999E6F, c = 999E-6F, u = 99.9F, keptR = 0, keptC = 1E-6F;
+    for (int i = 0; i < 100; ++i) {
+        resistanceUp(r, keptR);
+        capacitanceUp(c, keptC);
+        voltageUp(u);
+    }
+    EXPECT_LT(r, 999.5E6F);
+    EXPECT_EQ(formatResistance(r), "999MΩ");
+    EXPECT_EQ(c, 999E-6F);
+    EXPECT_EQ(formatCapacitance(c), "999µF");
+    EXPECT_EQ(formatVoltage(u), "99.9Vss");
 }
 
 TEST(WienStepping, VoltageInTenthsNotBelowZero) {
