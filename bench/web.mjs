@@ -291,15 +291,17 @@ for (const c of candidates) {
         const sizes = c.isProgram
             ? ['bodelab.wasm', 'bodelab.js'].map(f => fs.statSync(path.join(c.dir, f)).size)
             : null;
-        const first = await firstFrames(context, url + 'index.html');
-        const keys = await keyToFrame(context, url + 'index.html', c.isProgram);
+        // Idle first, while the browser has no closed pages to clean up after.
         const quiet = await idle(context, url + 'index.html');
+        // What the browser costs for a page that changes as often as the menu's blink.
+        const blinking = c.isProgram ? null : await idle(context, url + 'index.html?blink');
+        const keys = await keyToFrame(context, url + 'index.html', c.isProgram);
+        const first = await firstFrames(context, url + 'index.html');
         results.push({ name: c.name, first, keys, quiet, sizes });
-        if (!c.isProgram) {
-            // What the browser costs for a page that changes as often as the menu's blink.
+        if (blinking) {
             results.push({ name: 'static page blinking as the menu', first: NaN,
-                           keys: { digit: NaN, backspace: NaN, input: NaN },
-                           quiet: await idle(context, url + 'index.html?blink'), sizes: null });
+                           keys: { digit: NaN, backspace: NaN, input: NaN }, quiet: blinking,
+                           sizes: null });
         }
     } finally {
         await browser.close();
@@ -322,6 +324,6 @@ for (const r of results) {
          f(r.quiet.gpu.wakeups, 1), r.sizes ? `${r.sizes[0]}+${r.sizes[1]}` : '']);
 }
 const anchor = results[0].first;
-for (const r of results.slice(1)) {
+for (const r of results.slice(1).filter(r => Number.isFinite(r.first))) {
     console.log(`${r.name}: first frame ${f(r.first / anchor)} x the static page's`);
 }
