@@ -14,8 +14,9 @@ jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build-web/font-baker -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_DESKTOP=OFF \
     -DBODELAB_SHOT=OFF -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web/font-baker -j"$jobs" --target bake_fonts
-# Built for size: the page is fetched before it starts, and -Os draws as fast as -O3 here.
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel \
+# Compiled at -O2 (the first menu frame comes 25 ms later from -Os code, which is only 12 %
+# smaller) and linked for size (-Oz in CMakeLists.txt).
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DBODELAB_FONT_BAKER="$PWD/build-web/font-baker/bake_fonts" -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web -j"$jobs"
 echo "bodelab: the page is in build-web/ (index.html, bodelab.js, bodelab.wasm);" \
