@@ -1,19 +1,69 @@
 #include "app/WindowSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
+#include "app/BoundedNumber.h"
 #include "graphics/Page.h"
+#include "graphics/ShownText.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view Header =
     "# bodelab: the window as it was left; written again each time the program ends.\n";
+
+// One line of the file: a row here is all it takes to add a setting.
+struct SettingsKey {
+    std::string_view name;
+    std::string_view takes; // what a bad value is told
+    bool needed;            // a file without it is not read
+    // False when the value is not one the key takes.
+    bool (*read)(WindowSettings&, std::string_view value);
+    std::string (*write)(const WindowSettings&);
+};
+
+bool readSide(int& side, std::string_view value, int least) {
+    const auto n = boundedInt(value, least, MaxWindowSide);
+    side = n.value_or(side);
+    return n.has_value();
+}
+
+bool readYesNo(bool& flag, std::string_view value) {
+    if (value != "yes" && value != "no") {
+        return false;
+    }
+    flag = value == "yes";
+    return true;
+}
+
+std::string yesNo(bool flag) {
+    return flag ? "yes" : "no";
+}
+
+// (A plain array: a new row needs no count changed.)
+constexpr SettingsKey Keys[] = {
+    {"width", "from 640 to 16384", true,
+     [](WindowSettings& s, std::string_view v) {
+         return readSide(s.size.width, v, graphics::PageWidth);
+     },
+     [](const WindowSettings& s) { return std::to_string(s.size.width); }},
+    {"height", "from 480 to 16384", true,
+     [](WindowSettings& s, std::string_view v) {
+         return readSide(s.size.height, v, graphics::PageHeight);
+     },
+     [](const WindowSettings& s) { return std::to_string(s.size.height); }},
+    {"fullscreen", "yes or no", true,
+     [](WindowSettings& s, std::string_view v) { return readYesNo(s.fullScreen, v); },
+     [](const WindowSettings& s) { return yesNo(s.fullScreen); }},
+};
 
 std::string_view trimmed(std::string_view s) {
     const auto begin = s.find_first_not_of(" \t\r");
@@ -23,25 +73,106 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
 }
 
-std::optional<int> sideOf(std::string_view text, int least) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || n < least ||
-        n > MaxWindowSide) {
+std::string shownPath(const std::filesystem::path& path) {
+    return graphics::shownText(path.string(), std::string::npos);
+}
+
+std::string errorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// Reads the regular file at `path` up to `limit` bytes and one more, never waiting for a writer
+// or a device. Nothing and `error` set when it cannot; ENOENT when there is none.
+std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit,
+                                           int& error, bool& regular) {
+    regular = true;
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        error = errno;
         return std::nullopt;
     }
-    return n;
+    if (!S_ISREG(before.st_mode)) {
+        regular = false;
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        regular = false; // swapped for something else since it was looked at
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(got);
+    return text;
+}
+
+// Writes all of `bytes` to a new file at `path` (anything there first removed); false with
+// `error` set, and no file left, when it cannot.
+bool writeWholeNewFile(const std::filesystem::path& path, std::string_view bytes, int& error) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            ok = false;
+        } else {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    // The disk may only now say it is full.
+    if (ok && ::fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(path.c_str());
+    }
+    return ok;
 }
 
 } // namespace
 
 ReadSettings parseWindowSettings(std::string_view text) {
-    std::optional<int> width, height;
-    std::optional<bool> fullScreen;
+    WindowSettings read;
+    std::array<bool, std::size(Keys)> seen{};
     int lineNumber = 0;
-    const auto fault = [&lineNumber](std::string_view what) {
-        return ReadSettings{std::nullopt,
-                            "line " + std::to_string(lineNumber) + ": " + std::string(what)};
+    const auto fault = [&lineNumber](const std::string& what) {
+        return ReadSettings{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what};
     };
     while (!text.empty()) {
         ++lineNumber;
@@ -53,36 +184,37 @@ ReadSettings parseWindowSettings(std::string_view text) {
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            return fault("not NAME=VALUE");
+            return fault("not NAME=VALUE: '" + graphics::shownText(line) + "'");
         }
         const std::string_view name = trimmed(line.substr(0, equals));
         const std::string_view value = trimmed(line.substr(equals + 1));
-        if (name == "width" && !width) {
-            width = sideOf(value, graphics::PageWidth);
-            if (!width) {
-                return fault("width from 640 to 16384");
-            }
-        } else if (name == "height" && !height) {
-            height = sideOf(value, graphics::PageHeight);
-            if (!height) {
-                return fault("height from 480 to 16384");
-            }
-        } else if (name == "fullscreen" && !fullScreen && (value == "yes" || value == "no")) {
-            fullScreen = value == "yes";
-        } else {
-            return fault("unknown, repeated or bad: " + std::string(line));
+        std::size_t k = 0;
+        while (k < std::size(Keys) && Keys[k].name != name) {
+            ++k;
+        }
+        if (k == std::size(Keys) || seen[k]) {
+            return fault("unknown or repeated: '" + graphics::shownText(line) + "'");
+        }
+        seen[k] = true;
+        if (!Keys[k].read(read, value)) {
+            return fault(std::string(name) + " " + std::string(Keys[k].takes) + ", not '" +
+                         graphics::shownText(value) + "'");
         }
     }
-    if (!width || !height || !fullScreen) {
-        return ReadSettings{std::nullopt, "width, height and fullscreen are not all there"};
+    for (std::size_t k = 0; k < std::size(Keys); ++k) {
+        if (Keys[k].needed && !seen[k]) {
+            return ReadSettings{std::nullopt, "no " + std::string(Keys[k].name) + " line"};
+        }
     }
-    return ReadSettings{WindowSettings{{*width, *height}, *fullScreen}, {}};
+    return ReadSettings{read, {}};
 }
 
 std::string windowSettingsText(const WindowSettings& settings) {
-    return std::string(Header) + "width=" + std::to_string(settings.size.width) +
-           "\nheight=" + std::to_string(settings.size.height) +
-           "\nfullscreen=" + (settings.fullScreen ? "yes" : "no") + "\n";
+    std::string text(Header);
+    for (const SettingsKey& key : Keys) {
+        text.append(key.name).append("=").append(key.write(settings)).append("\n");
+    }
+    return text;
 }
 
 std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHome,
@@ -105,40 +237,50 @@ platform::WindowOptions windowOptions(const StartOptions& start,
                                       const std::optional<WindowSettings>& remembered) {
     platform::WindowOptions options;
     if (start.scale) {
-        options.size = platform::WindowSize{graphics::PageWidth * *start.scale,
-                                            graphics::PageHeight * *start.scale};
+        options.scale = *start.scale;
     } else if (remembered) {
         options.size = remembered->size;
     }
-    options.fullScreen = start.fullScreen || (remembered && remembered->fullScreen);
+    if (start.fullScreen) {
+        options.fullScreen = *start.fullScreen;
+    } else {
+        options.fullScreen = !start.scale && remembered && remembered->fullScreen;
+    }
     options.mute = start.mute;
     return options;
 }
 
 LoadedSettings loadWindowSettings(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int why = errno;
-        if (why == ENOENT) {
-            return {std::nullopt, "no window settings in " + path.string() +
-                                      " yet; the window opens at its usual size"};
+    const auto ignored = [&path](const std::string& why) {
+        return LoadedSettings{std::nullopt, "ignoring " + shownPath(path) + ", " + why +
+                                                "; the window opens at its usual size"};
+    };
+    int error = 0;
+    bool regular = true;
+    const auto text = readRegularFile(path, MaxSettingsBytes, error, regular);
+    if (!text) {
+        if (!regular) {
+            return ignored("not a regular file");
         }
-        return {std::nullopt, "cannot read " + path.string() + " (" + std::strerror(why) +
+        if (error == ENOENT) {
+            return {};
+        }
+        return {std::nullopt, "cannot read " + shownPath(path) + " (" + errorText(error) +
                                   "); the window opens at its usual size"};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadSettings read = parseWindowSettings(text.str());
+    if (text->size() > MaxSettingsBytes) {
+        return ignored("larger than 64 KiB");
+    }
+    ReadSettings read = parseWindowSettings(*text);
     if (!read.settings) {
-        return {std::nullopt, "ignoring " + path.string() + ", " + read.fault +
-                                  "; the window opens at its usual size"};
+        return ignored(read.fault);
     }
     return {read.settings, {}};
 }
 
 std::string saveWindowSettings(const std::filesystem::path& path, const WindowSettings& settings) {
     const auto failed = [&path](const std::string& why) {
-        return "cannot remember the window in " + path.string() + ": " + why;
+        return "cannot remember the window in " + shownPath(path) + ": " + why;
     };
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -147,12 +289,9 @@ std::string saveWindowSettings(const std::filesystem::path& path, const WindowSe
     }
     std::filesystem::path fresh = path;
     fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << windowSettingsText(settings);
-        if (!out.flush()) {
-            return failed(out.is_open() ? "the file cannot be written" : std::strerror(errno));
-        }
+    int error = 0;
+    if (!writeWholeNewFile(fresh, windowSettingsText(settings), error)) {
+        return failed(errorText(error));
     }
     std::filesystem::rename(fresh, path, ec);
     if (ec) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,13 +19,15 @@ struct WindowSettings {
 };
 
 inline constexpr int MaxWindowSide = 16384;
+// A settings file is a few lines; anything larger is not one.
+inline constexpr std::size_t MaxSettingsBytes = 64 * 1024;
 
 // The text of the settings file:
 //   width=1280
 //   height=960
 //   fullscreen=no
-// Blank lines and lines starting with "#" are skipped; every other line is one of the three, each
-// once, sizes from the page's up to MaxWindowSide.
+// Blank lines and lines starting with "#" are skipped; every other line is NAME=VALUE for one of
+// the program's settings, each at most once, sizes from the page's up to MaxWindowSide.
 struct ReadSettings {
     std::optional<WindowSettings> settings;
     std::string fault; // what is wrong, when there are no settings
@@ -37,18 +40,22 @@ std::string windowSettingsText(const WindowSettings& settings);
 std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHome,
                                                         const char* home);
 
-// How the window opens: the command line first, then what was remembered.
+// How the window opens: the command line first, then what was remembered. A --scale without
+// --fullscreen opens a window whatever was remembered.
 platform::WindowOptions windowOptions(const StartOptions& start,
                                       const std::optional<WindowSettings>& remembered);
 
 // Reading and writing the file. Both say in one line what went wrong, and nothing else happens:
-// the window opens as usual, or is not remembered this time.
+// the window opens as usual, or is not remembered this time. A missing file is no problem (the
+// first start); only a regular file of at most MaxSettingsBytes is read, and reading never waits
+// (a pipe or a device in its place is refused unopened or unread).
 struct LoadedSettings {
     std::optional<WindowSettings> settings;
-    std::string problem; // empty when the file was read
+    std::string problem; // empty when the file was read or was not there
 };
 LoadedSettings loadWindowSettings(const std::filesystem::path& path);
-// Empty when written; replaces the file in one step, so a crash leaves the old one.
+// Empty when written; replaces the file in one step, so a crash or a full disk leaves the old one
+// and no part-written new one.
 std::string saveWindowSettings(const std::filesystem::path& path, const WindowSettings& settings);
 
 } // namespace app

@@ -51,14 +51,13 @@ bool savePicture(const graphics::Page& page) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The window system reads titles in the locale's character set: UTF-8 on today's desktops,
-    // where the C locale would garble the dash in "bodelab – RC-Tiefpass". Only the character
-    // type: numbers keep their decimal point.
+    // The X input method composes characters (umlauts, dead keys) in the locale's character set.
+    // Only the character type: numbers keep their decimal point.
     std::setlocale(LC_CTYPE, "");
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const app::CommandLine command = app::parseCommandLine(
-        args,
-        app::languageOf(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    const app::Language language =
+        app::languageOf(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    const app::CommandLine command = app::parseCommandLine(args, language);
     if (command.action != app::CommandLine::Action::Run) {
         std::fputs(command.text.c_str(),
                    command.action == app::CommandLine::Action::Show ? stdout : stderr);
@@ -73,8 +72,12 @@ int main(int argc, char** argv) {
         backend =
             std::make_unique<platform::SdlBackend>(app::windowOptions(command.options, remembered));
     } catch (const platform::BackendUnavailable& e) {
-        say(e.what());
+        say(e.noDisplay ? app::noDisplayText(language, e.detail) : e.what());
         return 1;
+    }
+    if (command.options.scale && backend->openedScale() &&
+        *backend->openedScale() < *command.options.scale) {
+        say(app::scaleDoesNotFitText(language, *command.options.scale, *backend->openedScale()));
     }
     try {
         const auto program = std::make_unique<state::Program>(*backend);

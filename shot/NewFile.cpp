@@ -13,7 +13,12 @@ bool writeNewFile(const std::filesystem::path& path, std::span<const char> bytes
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    if (std::fclose(file) == 0 && written) {
+        return true;
+    }
+    // A part of a picture or a log would pass for the whole of one.
+    std::filesystem::remove(path, ignored);
+    return false;
 }
 
 } // namespace shell

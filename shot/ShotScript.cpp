@@ -2,10 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <utility>
 
 #include "graphics/Cp437.h"
+#include "graphics/ShownText.h"
 
 namespace platform {
 namespace {
@@ -57,28 +57,7 @@ std::string quoted(std::string_view text) {
 } // namespace
 
 std::string shownScriptText(std::string_view text, std::size_t maxCharacters) {
-    std::string out;
-    std::size_t shown = 0;
-    while (!text.empty()) {
-        if (shown == maxCharacters) {
-            return out + "...";
-        }
-        const auto c = graphics::decodeUtf8(text);
-        const bool control = c && (c->codePoint < 0x20 || c->codePoint == 0x7F ||
-                                   (c->codePoint >= 0x80 && c->codePoint < 0xA0));
-        if (c && !control) {
-            out += text.substr(0, c->length);
-            text.remove_prefix(c->length);
-        } else {
-            std::array<char, 5> escaped{};
-            std::snprintf(escaped.data(), escaped.size(), "\\x%02X",
-                          static_cast<unsigned>(static_cast<unsigned char>(text.front())));
-            out += escaped.data();
-            text.remove_prefix(1);
-        }
-        ++shown;
-    }
-    return out;
+    return graphics::shownText(text, maxCharacters);
 }
 
 std::optional<KeyCode> keyOfScriptName(std::string_view name) {

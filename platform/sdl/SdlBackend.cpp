@@ -13,12 +13,14 @@
 
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
+#include "platform/sdl/HangUp.h"
 #include "platform/sdl/PagePlace.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/WindowFrame.h"
 #include "platform/sdl/WindowIcon.h"
+#include "platform/sdl/X11Window.h"
 
 namespace platform {
 namespace {
@@ -31,6 +33,10 @@ constexpr int DesktopMargin = 48;
 constexpr std::int64_t LongestWaitMicros = 3'600'000'000;
 // A sound device quiet for this long is closed until the next tone.
 constexpr std::int64_t QuietBeforeCloseMicros = 2'000'000;
+// A change to or from full screen that the window manager has not made by then is not waited for.
+constexpr Uint64 LongestToggleMillis = 1000;
+// Enter presses of the window system not yet matched with SDL's; more would be a miscount.
+constexpr std::size_t MostEnterPressesAhead = 64;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -48,15 +54,28 @@ bool showsNothing() {
     return (d == "offscreen" || d == "dummy") && (asked == nullptr || *asked == '\0');
 }
 
+// The largest scale up to `most` the desktop has room for; 1 at least.
+int fittingScale(int most) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return std::clamp(most, 1, MaxPageScale);
+    }
+    int scale = std::clamp(most, 1, MaxPageScale);
+    while (scale > 1 &&
+           (usable.w < scale * PageW + DesktopMargin || usable.h < scale * PageH + DesktopMargin)) {
+        --scale;
+    }
+    return scale;
+}
+
 // The size asked for, within the desktop; without one, 2x where the desktop has room for it,
 // else 1x. Never below the page.
 WindowSize startSize(const std::optional<WindowSize>& asked) {
     SDL_Rect usable{};
     const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
     if (!asked) {
-        const bool roomFor2x =
-            known && usable.w >= 2 * PageW + DesktopMargin && usable.h >= 2 * PageH + DesktopMargin;
-        return roomFor2x ? WindowSize{2 * PageW, 2 * PageH} : WindowSize{PageW, PageH};
+        const int scale = fittingScale(2);
+        return WindowSize{scale * PageW, scale * PageH};
     }
     WindowSize size = *asked;
     if (known) {
@@ -66,24 +85,8 @@ WindowSize startSize(const std::optional<WindowSize>& asked) {
     return WindowSize{std::max(size.width, PageW), std::max(size.height, PageH)};
 }
 
-// X11 reads a title in the locale's character set. In a single-byte locale (the C locale of a
-// bare shell) the title keeps to ASCII: a dash for the en dash, nothing for other characters.
-std::string titleForLocale(std::string_view utf8) {
-    if (MB_CUR_MAX > 1) {
-        return std::string(utf8);
-    }
-    constexpr std::string_view EnDash = "\u2013";
-    std::string ascii;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (utf8.substr(i).starts_with(EnDash)) {
-            ascii += '-';
-            i += EnDash.size() - 1;
-        } else if (byte < 0x80) {
-            ascii += utf8[i];
-        }
-    }
-    return ascii;
+bool isEnter(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER;
 }
 
 bool isPictureKey(const SDL_KeyboardEvent& key) {
@@ -109,9 +112,15 @@ struct SdlBackend::Impl {
     ~Impl() {
         audio.reset();
         frame.reset();
+        // SDL would wait for ever to see a window that is gone unmapped: what is left of it goes
+        // with the program.
+        if (gone) {
+            return;
+        }
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
+        x11.reset();
         SDL_Quit();
     }
 
@@ -119,10 +128,9 @@ struct SdlBackend::Impl {
     // size, or a tool that resizes it) goes back to the largest size: its surface would take
     // gigabytes. True when it did; then nothing may draw until the window has its new size, since
     // asking for its surface now would make one of the huge size.
+    // (Full screen is no exception: without a window manager the window is full screen only by
+    // its size, which a tool can change as well.)
     bool keepWindowSize() {
-        if (fullScreen) {
-            return false;
-        }
         const SDL_Rect largest = largestWindow(window);
         int w = 0;
         int h = 0;
@@ -142,11 +150,23 @@ struct SdlBackend::Impl {
         case SDL_QUIT:
             quit = true;
             break;
+        case SDL_SYSWMEVENT:
+            noteWindowSystemEvent(e);
+            break;
         case SDL_WINDOWEVENT:
+            if (gone) {
+                break;
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                resizedSinceToggle = true;
                 if (!keepWindowSize()) {
-                    if (!fullScreen) {
-                        SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+                    // Only a size the next start may open with (one below the page's is what a
+                    // tool made without a window manager).
+                    int w = 0;
+                    int h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    if (!fullScreen && w >= PageW && h >= PageH) {
+                        windowed = WindowSize{w, h};
                     }
                     frame->refit();
                 }
@@ -154,11 +174,20 @@ struct SdlBackend::Impl {
                 frame->expose();
             }
             break;
+        case SDL_KEYUP:
+            if (isEnter(e.key.keysym.sym)) {
+                enterIsWindows = false;
+            }
+            break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0) {
-                if (e.key.repeat == 0) {
+            // An Enter pressed with Alt is the window's until it is let go, repeats and all, even
+            // when Alt goes first or the window system loses track of Alt while the window
+            // changes.
+            if (isEnter(e.key.keysym.sym) && (enterCameWithAlt(e.key) || enterIsWindows)) {
+                if (!enterIsWindows && e.key.repeat == 0) {
                     toggleFullScreen();
                 }
+                enterIsWindows = true;
             } else if (isPictureKey(e.key)) {
                 pictureKeyJustPressed = true;
                 pictureRequests += e.key.repeat == 0 ? 1 : 0;
@@ -180,10 +209,94 @@ struct SdlBackend::Impl {
         }
     }
 
+    // The window system's own events, looked at as they are taken from SDL's queue (what they
+    // point to lasts only until the next is taken). The window destroyed by another program ends
+    // the program as a close does; true then.
+    bool noteWindowSystemEvent(const SDL_Event& e) {
+        if (!x11) {
+            return false;
+        }
+        if (const auto alt = x11->enterPressWithAlt(e)) {
+            // Each is taken by the press SDL makes of it; a few at most wait at a time.
+            if (enterPresses.size() == MostEnterPressesAhead) {
+                enterPresses.pop_front();
+            }
+            enterPresses.push_back(*alt);
+        }
+        if (x11->isDestroyedBy(e)) {
+            quit = true;
+            gone = true;
+        }
+        return gone;
+    }
+
+    // Whether an Enter press SDL reports came with Alt as far as the window system knows. SDL
+    // also reports keys it finds held when the window gets the keyboard back (after a change of
+    // full screen, say) with the modifiers as they are by then: such a press was never made in
+    // the window, and may well have been an Alt+Enter whose Alt was let go first.
+    bool enterCameWithAlt(const SDL_KeyboardEvent& key) {
+        const bool sdlAlt = (key.keysym.mod & KMOD_ALT) != 0;
+        if (!x11 || !x11->isX11()) {
+            return sdlAlt;
+        }
+        if (enterPresses.empty()) {
+            return true;
+        }
+        const bool alt = enterPresses.front();
+        enterPresses.pop_front();
+        return sdlAlt || alt;
+    }
+
+    // Whether the last change to or from full screen is done: the window manager shows it, or
+    // the window has its new size, or it has taken too long to wait for.
+    bool toggleDone() const {
+        if (!toggledAt || SDL_GetTicks64() - *toggledAt >= LongestToggleMillis) {
+            return true;
+        }
+        if (byManager) {
+            const auto shown = x11->managerFullScreen();
+            return !shown || *shown == fullScreen;
+        }
+        return resizedSinceToggle;
+    }
+
+    // Alt+Enter. One pressed while the last change is still under way is dropped: changes sent
+    // faster than the window manager makes them pile up and lose count.
     void toggleFullScreen() {
-        const bool to = !fullScreen;
-        if (SDL_SetWindowFullscreen(window, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        if (!gone && toggleDone()) {
+            setFullScreen(!fullScreen);
+        }
+    }
+
+    void setFullScreen(bool to) {
+        toggledAt = SDL_GetTicks64();
+        resizedSinceToggle = false;
+        byManager = x11 && x11->hasFullScreenManager();
+        if (x11 && x11->isX11() && !byManager) {
+            coverDisplay(to);
             fullScreen = to;
+        } else if (SDL_SetWindowFullscreen(window, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullScreen = to;
+        }
+    }
+
+    // Full screen without a window manager, which would otherwise do it: the window itself goes
+    // borderless over the whole display, and back to where and how large it was.
+    void coverDisplay(bool to) {
+        if (to) {
+            SDL_Rect display{};
+            const int index = SDL_GetWindowDisplayIndex(window);
+            if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) {
+                return;
+            }
+            SDL_GetWindowPosition(window, &windowedX, &windowedY);
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        } else {
+            SDL_SetWindowSize(window, windowed.width, windowed.height);
+            SDL_SetWindowPosition(window, windowedX, windowedY);
+            SDL_SetWindowBordered(window, SDL_TRUE);
         }
     }
 
@@ -251,7 +364,15 @@ struct SdlBackend::Impl {
             const auto millis = static_cast<int>((std::min(left, LongestWaitMicros) + 999) / 1000);
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, millis) == 1) {
-                held.push_back(e);
+                // The window system's own events are looked at now: what they point to lasts
+                // only until SDL is asked for the next event.
+                if (e.type == SDL_SYSWMEVENT) {
+                    if (!noteWindowSystemEvent(e)) {
+                        continue;
+                    }
+                } else {
+                    held.push_back(e);
+                }
                 if (wakeOnEvent) {
                     return true;
                 }
@@ -262,6 +383,8 @@ struct SdlBackend::Impl {
 
     std::unique_ptr<WindowFrame> frame;
     SDL_Window* window = nullptr;
+    std::unique_ptr<X11Window> x11;
+    bool gone = false; // destroyed from outside: nothing more goes to it
     std::unique_ptr<SdlAudio> audio;
     bool audioTried = false;   // looked for at the first wait
     bool soundMissing = false; // looked for and not found: silent from then on
@@ -271,6 +394,14 @@ struct SdlBackend::Impl {
     bool quit = false;
     bool fullScreen = false;
     WindowSize windowed;
+    int windowedX = SDL_WINDOWPOS_CENTERED;
+    int windowedY = SDL_WINDOWPOS_CENTERED;
+    std::optional<int> openedScale;
+    std::optional<Uint64> toggledAt; // the last change to or from full screen
+    bool byManager = false;          // made by the window manager
+    bool resizedSinceToggle = false;
+    bool enterIsWindows = false;   // an Enter pressed with Alt and not yet let go
+    std::deque<bool> enterPresses; // Enter presses the window system sent: with Alt or not
     int pictureRequests = 0;
     bool pictureKeyJustPressed = false;
     Uint64 counterStart = SDL_GetPerformanceCounter();
@@ -290,34 +421,45 @@ SdlBackend::SdlBackend(const WindowOptions& options) {
         return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }();
     if (!started) {
-        const std::string why = sdlError("no display to open a window on");
+        const std::string detail = SDL_GetError();
         SDL_Quit();
-        throw BackendUnavailable(why);
+        throw BackendUnavailable("no display to open a window on: " + detail, true, detail);
     }
     if (showsNothing()) {
         SDL_Quit();
-        throw BackendUnavailable("no display to open a window on (is DISPLAY set?)");
+        throw BackendUnavailable("no display to open a window on (is DISPLAY set?)", true);
     }
     impl_ = std::make_unique<Impl>();
     Impl& d = *impl_;
-    d.windowed = startSize(options.size);
-    d.fullScreen = options.fullScreen;
-    d.muted = options.mute;
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullScreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.scale) {
+        const int scale = fittingScale(*options.scale);
+        d.openedScale = scale;
+        d.windowed = WindowSize{scale * PageW, scale * PageH};
+    } else {
+        d.windowed = startSize(options.size);
     }
+    d.muted = options.mute;
+    // Hidden until it is known who makes it full screen.
     d.window = SDL_CreateWindow("bodelab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                d.windowed.width, d.windowed.height, flags);
+                                d.windowed.width, d.windowed.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (d.window == nullptr) {
         const std::string why = sdlError("cannot open a window");
         impl_.reset();
         throw BackendUnavailable(why);
     }
+    d.x11 = std::make_unique<X11Window>(d.window);
+    d.x11->setTitle("bodelab");
     showWindowIcon(d.window);
     SDL_SetWindowMinimumSize(d.window, PageW, PageH);
     const SDL_Rect largest = largestWindow(d.window);
     SDL_SetWindowMaximumSize(d.window, largest.w, largest.h);
+    if (options.fullScreen) {
+        d.setFullScreen(true);
+        d.toggledAt.reset();
+    }
+    SDL_ShowWindow(d.window);
+    endOnHangUp();
     if (SDL_GetWindowSurface(d.window) == nullptr) {
         const std::string why = sdlError("cannot draw into the window");
         impl_.reset();
@@ -351,7 +493,7 @@ bool SdlBackend::quitRequested() const {
 }
 
 void SdlBackend::present(const graphics::Page& page) {
-    if (impl_->keepWindowSize()) {
+    if (impl_->gone || impl_->keepWindowSize()) {
         return; // the frame comes with the window's next change of size
     }
     impl_->frame->show(page);
@@ -433,11 +575,24 @@ int SdlBackend::takePictureRequests() {
 }
 
 void SdlBackend::setTitle(std::string_view title) {
-    SDL_SetWindowTitle(impl_->window, titleForLocale(title).c_str());
+    if (impl_->gone) {
+        return;
+    }
+    const std::string text(title);
+    if (impl_->x11->isX11()) {
+        SDL_SetWindowTitle(impl_->window, asciiTitle(text).c_str());
+        impl_->x11->setTitle(text);
+    } else {
+        SDL_SetWindowTitle(impl_->window, text.c_str());
+    }
 }
 
 bool SdlBackend::fullScreen() const {
     return impl_->fullScreen;
+}
+
+std::optional<int> SdlBackend::openedScale() const {
+    return impl_->openedScale;
 }
 
 WindowSize SdlBackend::windowedSize() const {

@@ -25,6 +25,7 @@ bool WindowFrame::fit() {
     scale_ = place.scale;
     originX_ = place.x;
     originY_ = place.y;
+    visible_ = visiblePart(place, surface_->w, surface_->h);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     if (shownBackground_ >= 0) {
         mapColours(shownBackground_); // the new surface may keep its pixels in another order
@@ -70,8 +71,16 @@ void WindowFrame::show(const graphics::Page& page) {
     whole_ = false;
 }
 
-void WindowFrame::paint(const graphics::PageArea& area) {
-    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) {
+graphics::PageArea WindowFrame::onSurface(const graphics::PageArea& area) const {
+    graphics::PageArea in{std::max(area.left, visible_.left), std::max(area.top, visible_.top),
+                          std::min(area.right, visible_.right),
+                          std::min(area.bottom, visible_.bottom)};
+    return in.empty() ? graphics::PageArea{} : in;
+}
+
+void WindowFrame::paint(const graphics::PageArea& whole) {
+    const graphics::PageArea area = onSurface(whole);
+    if (area.empty() || (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0)) {
         return;
     }
     const int bytes = surface_->format->BytesPerPixel;
@@ -104,7 +113,11 @@ void WindowFrame::paint(const graphics::PageArea& area) {
     }
 }
 
-void WindowFrame::send(const graphics::PageArea& area) {
+void WindowFrame::send(const graphics::PageArea& whole) {
+    const graphics::PageArea area = onSurface(whole);
+    if (area.empty()) {
+        return;
+    }
     const SDL_Rect changed{originX_ + area.left * scale_, originY_ + area.top * scale_,
                            (area.right - area.left + 1) * scale_,
                            (area.bottom - area.top + 1) * scale_};
@@ -131,7 +144,8 @@ void WindowFrame::expose() {
 }
 
 std::optional<graphics::Rgb> WindowFrame::shownPixel(int x, int y) const {
-    if (surface_ == nullptr || whole_ || x < 0 || y < 0 || x >= PageW || y >= PageH) {
+    if (surface_ == nullptr || whole_ || x < visible_.left || y < visible_.top ||
+        x > visible_.right || y > visible_.bottom) {
         return std::nullopt;
     }
     const int bytes = surface_->format->BytesPerPixel;

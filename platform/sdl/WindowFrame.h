@@ -12,7 +12,7 @@
 namespace platform {
 
 // The page in a window's own surface, at the largest whole scale that fits (at most 8), centred
-// on black.
+// on black; in a window smaller than the page, its middle.
 // Each frame paints and sends to the window system only the area that changed since the last
 // one; a copy of the page shown lets it paint everything again when the window changes size.
 class WindowFrame {
@@ -32,6 +32,8 @@ class WindowFrame {
   private:
     bool fit();
     void mapColours(int background);
+    // The part of `area` the surface has room for.
+    graphics::PageArea onSurface(const graphics::PageArea& area) const;
     void paint(const graphics::PageArea& area);
     void send(const graphics::PageArea& area);
 
@@ -40,6 +42,7 @@ class WindowFrame {
     int scale_ = 1;
     int originX_ = 0;
     int originY_ = 0;
+    graphics::PageArea visible_ = graphics::PageArea::whole(); // what the surface has room for
     bool whole_ = true; // the surface holds nothing of the page yet
     std::array<Uint32, 16> colours_{};
     std::array<std::uint8_t, graphics::PageWidth * graphics::PageHeight> shown_{};

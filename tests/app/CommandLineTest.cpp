@@ -45,18 +45,62 @@ app::StartOptions all() {
     return o;
 }
 
+app::StartOptions fullScreen(bool on) {
+    app::StartOptions o;
+    o.fullScreen = on;
+    return o;
+}
+
 const std::vector<Case> Cases = {
     {"nothing", {}, Action::Run},
     {"every option", {"--fullscreen", "--mute", "--scale", "3", "--scheme=w"}, Action::Run, all()},
     {"scale after =", {"--scale=8"}, Action::Run, scale(8)},
     {"last one counts", {"--scale", "2", "--scale", "1"}, Action::Run, scale(1)},
+    {"windowed", {"--windowed"}, Action::Run, fullScreen(false)},
+    {"the later of full screen and windowed",
+     {"--windowed", "--fullscreen"},
+     Action::Run,
+     fullScreen(true)},
     {"scheme c", {"--scheme", "c"}, Action::Run, scheme(ColourScheme::WhiteBackground)},
     {"scheme f", {"--scheme", "f"}, Action::Run, scheme(ColourScheme::BlackBackground)},
     {"scheme s", {"--scheme", "s"}, Action::Run, scheme(ColourScheme::WhiteMono)},
     {"scheme w", {"--scheme", "w"}, Action::Run, scheme(ColourScheme::BlackMono)},
     {"scheme return", {"--scheme", "return"}, Action::Run, scheme(ColourScheme::FullColour)},
+    {"a value that looks like an option",
+     {"--scheme", "--mute"},
+     Action::Fail,
+     {},
+     "bodelab: bad value '--mute' for --scheme (c, f, s, w or return)"},
+    // Shortened as getopt_long takes them: unique starts, the whole name always.
+    {"shortened",
+     {"--full", "--sca=2", "--sch", "f", "--m"},
+     Action::Run,
+     [] {
+         app::StartOptions o;
+         o.fullScreen = true;
+         o.scale = 2;
+         o.scheme = ColourScheme::BlackBackground;
+         o.mute = true;
+         return o;
+     }()},
+    {"shortened to one letter", {"--w"}, Action::Run, fullScreen(false)},
+    {"ambiguous",
+     {"--s", "2"},
+     Action::Fail,
+     {},
+     "bodelab: option '--s' is ambiguous: '--scale', '--scheme'"},
+    {"longer than the name", {"--mutes"}, Action::Fail, {}, "bodelab: unknown option '--mutes'"},
+    {"options end at --",
+     {"--mute", "--", "--help"},
+     Action::Fail,
+     {},
+     "bodelab: unexpected argument '--help'"},
+    {"-- alone", {"--"}, Action::Run},
     {"help before a fault", {"--help", "--frob"}, Action::Show},
     {"short help", {"-h"}, Action::Show},
+    {"shortened help", {"--he"}, Action::Show},
+    {"short help among letters", {"-hx"}, Action::Show},
+    {"unknown letter", {"-x"}, Action::Fail, {}, "bodelab: unknown option '-x'"},
     {"unknown option", {"--frob"}, Action::Fail, {}, "bodelab: unknown option '--frob'"},
     {"unknown option with a value",
      {"--frob=1"},
@@ -68,8 +112,18 @@ const std::vector<Case> Cases = {
      Action::Fail,
      {},
      "bodelab: unknown option '--frob'"},
-    {"a single dash", {"-"}, Action::Fail, {}, "bodelab: unknown option '-'"},
+    {"a single dash", {"-"}, Action::Fail, {}, "bodelab: unexpected argument '-'"},
     {"an argument", {"plot"}, Action::Fail, {}, "bodelab: unexpected argument 'plot'"},
+    {"terminal escapes stay text",
+     {"--\x1b[2J\xff"},
+     Action::Fail,
+     {},
+     "bodelab: unknown option '--\\x1B[2J\\xFF'"},
+    {"a long argument is cut",
+     {std::string_view("pppppppppppppppppppppppppppppppppppppppppppppppppp")},
+     Action::Fail,
+     {},
+     "bodelab: unexpected argument 'pppppppppppppppppppppppppppppppppppppppp...'"},
     {"scale without its value", {"--scale"}, Action::Fail, {}, "bodelab: --scale needs a value"},
     {"scale zero",
      {"--scale", "0"},
@@ -83,6 +137,11 @@ const std::vector<Case> Cases = {
      Action::Fail,
      {},
      "bodelab: bad value '2x' for --scale (1 to 8)"},
+    {"scale with a sign",
+     {"--scale", "+2"},
+     Action::Fail,
+     {},
+     "bodelab: bad value '+2' for --scale (1 to 8)"},
     {"scale negative",
      {"--scale", "-2"},
      Action::Fail,
@@ -95,6 +154,11 @@ const std::vector<Case> Cases = {
      "bodelab: bad value 'C' for --scheme (c, f, s, w or return)"},
     {"scheme without its value", {"--scheme"}, Action::Fail, {}, "bodelab: --scheme needs a value"},
     {"a switch with a value", {"--mute=yes"}, Action::Fail, {}, "bodelab: --mute takes no value"},
+    {"a shortened switch with a value",
+     {"--mu=yes"},
+     Action::Fail,
+     {},
+     "bodelab: --mute takes no value"},
 };
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -108,8 +172,15 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-constexpr std::string_view UsageLine =
-    "Usage: bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute]";
+std::size_t charactersOf(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) {
+        n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return n;
+}
+
+constexpr std::string_view UsageLine = "Usage: bodelab [OPTION]...";
 
 TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
     for (const Case& c : Cases) {
@@ -129,7 +200,8 @@ TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
             break;
         case Action::Fail:
             EXPECT_EQ(linesOf(read.text),
-                      (std::vector<std::string>{c.firstLine, std::string(UsageLine)}))
+                      (std::vector<std::string>{c.firstLine, std::string(UsageLine),
+                                                "Try 'bodelab --help'."}))
                 << c.name;
             EXPECT_EQ(read.exitStatus(), 2) << c.name;
             break;
@@ -137,30 +209,63 @@ TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
     }
 }
 
+// The help names every option in both languages, fits a terminal of 80 columns, and ends with
+// where to report problems and the home page.
+TEST(CommandLine, HelpInBothLanguages) {
+    const std::vector<std::string_view> help = {"--help"};
+    struct Expected {
+        Language language;
+        const char* description;
+        const char* reportAt;
+        const char* homePage;
+    };
+    for (const Expected& e : {Expected{Language::German, "im Vollbild starten",
+                                       "Fehler melden: ", "Homepage von bodelab: "},
+                              Expected{Language::English, "start in full screen",
+                                       "Report problems at: ", "bodelab home page: "}}) {
+        const std::string text = app::parseCommandLine(help, e.language).text;
+        for (const char* option : {"-h, --help", "--fullscreen", "--windowed", "--scale N",
+                                   "--scheme", "--mute", "--version", "Alt+G"}) {
+            EXPECT_NE(text.find(option), std::string::npos) << option;
+        }
+        EXPECT_NE(text.find(e.description), std::string::npos);
+        const std::vector<std::string> lines = linesOf(text);
+        for (const std::string& line : lines) {
+            EXPECT_LE(charactersOf(line), 80U) << line;
+        }
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_EQ(lines[lines.size() - 2], e.reportAt + std::string(shell::ProgramBugReports));
+        EXPECT_EQ(lines.back(), e.homePage + std::string(shell::ProgramHomePage));
+    }
+}
+
 TEST(CommandLine, SpeaksGermanWhenTheLocaleIsGerman) {
     const std::vector<std::string_view> bad = {"--scale", "0"};
     EXPECT_EQ(
         linesOf(app::parseCommandLine(bad, Language::German).text),
-        (std::vector<std::string>{
-            "bodelab: ungültiger Wert '0' für --scale (1 bis 8)",
-            "Aufruf: bodelab [--fullscreen] [--scale N] [--scheme c|f|s|w|return] [--mute]"}));
-    const std::vector<std::string_view> help = {"--help"};
-    const std::string german = app::parseCommandLine(help, Language::German).text;
-    const std::string english = app::parseCommandLine(help, Language::English).text;
-    for (const char* option :
-         {"--fullscreen", "--scale N", "--scheme", "--mute", "--version", "Alt+G"}) {
-        EXPECT_NE(german.find(option), std::string::npos) << option;
-        EXPECT_NE(english.find(option), std::string::npos) << option;
-    }
-    EXPECT_NE(german.find("im Vollbild starten"), std::string::npos);
-    EXPECT_NE(english.find("start in full screen"), std::string::npos);
+        (std::vector<std::string>{"bodelab: ungültiger Wert '0' für --scale (1 bis 8)",
+                                  "Aufruf: bodelab [OPTION]...", "Mehr mit 'bodelab --help'."}));
+    EXPECT_EQ(app::noDisplayText(Language::German, ""),
+              "keine Anzeige, auf der sich ein Fenster öffnen lässt (ist DISPLAY gesetzt?)");
+    EXPECT_EQ(app::noDisplayText(Language::English, "x11 not available"),
+              "no display to open a window on (is DISPLAY set?): x11 not available");
+    EXPECT_EQ(app::scaleDoesNotFitText(Language::English, 3, 2),
+              "--scale 3 does not fit the display; the window opens at --scale 2");
 }
 
-TEST(CommandLine, VersionIsTheRelease) {
+TEST(CommandLine, VersionIsTheReleaseWithCopyrightAndLicence) {
     const std::vector<std::string_view> args = {"--mute", "--version"};
-    const CommandLine read = app::parseCommandLine(args, Language::German);
-    EXPECT_EQ(read.action, Action::Show);
-    EXPECT_EQ(read.text, "bodelab " + std::string(shell::ProgramVersion) + "\n");
+    for (const Language language : {Language::German, Language::English}) {
+        const CommandLine read = app::parseCommandLine(args, language);
+        EXPECT_EQ(read.action, Action::Show);
+        const std::vector<std::string> lines = linesOf(read.text);
+        ASSERT_EQ(lines.size(), 5U);
+        EXPECT_EQ(lines[0], "bodelab " + std::string(shell::ProgramVersion));
+        EXPECT_EQ(lines[1], "Copyright (C) 2026 The bodelab developers");
+        EXPECT_NE(lines[2].find("MIT (Expat)"), std::string::npos);
+    }
+    EXPECT_EQ(linesOf(app::parseCommandLine(args, Language::English).text).back(),
+              "There is NO WARRANTY, to the extent permitted by law.");
 }
 
 TEST(CommandLine, LanguageFollowsTheFirstLocaleVariableThatIsSet) {

@@ -80,22 +80,77 @@ struct PlaceCase {
     const char* name;
     int w, h;
     platform::PagePlace place;
+    graphics::PageArea visible; // the page pixels shown
 };
 
 class PagePlaceTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PagePlaceTest, IsTheLargestWholeMultipleUpToEightCentred) {
-    EXPECT_EQ(platform::pagePlace(GetParam().w, GetParam().h), GetParam().place);
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(platform::pagePlace(c.w, c.h), c.place);
+    EXPECT_EQ(platform::visiblePart(c.place, c.w, c.h), c.visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PagePlaceTest,
-                         testing::Values(PlaceCase{"PageSize", 640, 480, {0, 0, 1}},
-                                         PlaceCase{"WideFullHd", 1920, 1080, {320, 60, 2}},
-                                         PlaceCase{"JustShortOfThree", 1919, 1440, {319, 240, 2}},
-                                         PlaceCase{"EightKDisplay", 7680, 4320, {1280, 240, 8}},
-                                         PlaceCase{"Huge", 16000, 16000, {5440, 6080, 8}},
-                                         PlaceCase{"SmallerThanThePage", 600, 400, {-20, -40, 1}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+constexpr graphics::PageArea WholePage = graphics::PageArea::whole();
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PagePlaceTest,
+    testing::Values(PlaceCase{"PageSize", 640, 480, {0, 0, 1}, WholePage},
+                    PlaceCase{"WideFullHd", 1920, 1080, {320, 60, 2}, WholePage},
+                    PlaceCase{"JustShortOfThree", 1919, 1440, {319, 240, 2}, WholePage},
+                    PlaceCase{"EightKDisplay", 7680, 4320, {1280, 240, 8}, WholePage},
+                    PlaceCase{"Huge", 16000, 16000, {5440, 6080, 8}, WholePage},
+                    // Smaller than the page: its middle, clipped.
+                    PlaceCase{"SmallerThanThePage", 600, 400, {-20, -40, 1}, {20, 40, 619, 439}},
+                    PlaceCase{"JustSmaller", 639, 479, {0, 0, 1}, {0, 0, 638, 478}},
+                    PlaceCase{"OnePixel", 1, 1, {-319, -239, 1}, {319, 239, 319, 239}},
+                    PlaceCase{"OneRow", 640, 1, {0, -239, 1}, {0, 239, 639, 239}},
+                    PlaceCase{"OneColumn", 1, 480, {-319, 0, 1}, {319, 0, 319, 479}},
+                    PlaceCase{"Tall", 100, 1000, {-270, 260, 1}, {270, 0, 369, 479}},
+                    PlaceCase{"Flat", 1000, 100, {180, -190, 1}, {0, 190, 639, 289}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Without a window manager any size can be set: the window shows what it has room for and
+// nothing is drawn outside it (a sanitizer build sees every stray write).
+TEST_F(SdlBackendTest, WindowSmallerThanThePageShowsItsMiddle) {
+    graphics::Page page;
+    page.setPixel(320, 240, 4);
+    page.setPixel(0, 0, 14);
+    backend->present(page);
+    for (const platform::SdlWindowSize size : {platform::SdlWindowSize{320, 240},
+                                               {1, 1},
+                                               {600, 400},
+                                               {640, 1},
+                                               {1, 480},
+                                               {1000, 100},
+                                               {100, 1000},
+                                               {639, 479}}) {
+        ASSERT_TRUE(platform::resizeSdlWindowFromOutside(size.w, size.h));
+        poll();
+        page.setPixel(320, 241, 2); // a later frame with a change in sight
+        backend->present(page);
+        const auto shown = platform::sdlWindowSize();
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->w, size.w);
+        const graphics::PageArea visible =
+            platform::visiblePart(platform::pagePlace(size.w, size.h), size.w, size.h);
+        ASSERT_FALSE(visible.empty());
+        const auto expected = [&](int x, int y) {
+            const bool inside =
+                x >= visible.left && x <= visible.right && y >= visible.top && y <= visible.bottom;
+            return inside ? std::optional(graphics::shownColour(page.attribute(x, y), 0))
+                          : std::nullopt;
+        };
+        for (const auto& [x, y] : {std::pair{320, 240},
+                                   {320, 241},
+                                   {0, 0},
+                                   {639, 479},
+                                   {visible.left, visible.top},
+                                   {visible.right, visible.bottom}}) {
+            EXPECT_EQ(backend->shownPixel(x, y), expected(x, y)) << size.w << "x" << size.h;
+        }
+    }
+}
 
 // Frames after the first send only the changed area; what the window shows must still match the
 // page everywhere, also after a new background recoloured every pixel of attribute 0.
@@ -169,11 +224,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SdlBackendTest, AltEnterTogglesFullScreen) {
     ASSERT_TRUE(platform::pushSdlKeyDown("Return", true));
-    poll();
+    ASSERT_TRUE(platform::pushSdlKeyUp("Return", true));
+    EXPECT_EQ(poll(), std::vector<KeyCode>{});
     EXPECT_TRUE(backend->fullScreen());
     ASSERT_TRUE(platform::pushSdlKeyDown("Return", true));
-    poll();
+    ASSERT_TRUE(platform::pushSdlKeyUp("Return", true));
+    EXPECT_EQ(poll(), std::vector<KeyCode>{});
     EXPECT_FALSE(backend->fullScreen());
+}
+
+// An Enter pressed with Alt stays the window's until it is let go: its repeats, also once Alt is
+// let go first or the window system has lost track of Alt, never reach the program (one would
+// answer the exit question). The next Enter on its own is the program's again.
+TEST_F(SdlBackendTest, AnEnterPressedWithAltNeverReachesTheProgram) {
+    struct Step {
+        bool down;
+        bool alt;
+        bool repeat;
+    };
+    const std::vector<Step> held = {
+        {true, true, false},  {true, true, true},    {true, false, true},
+        {true, false, false}, {false, false, false}, {true, false, false},
+    };
+    for (const Step& s : held) {
+        ASSERT_TRUE(s.down ? platform::pushSdlKeyDown("Return", s.alt, s.repeat)
+                           : platform::pushSdlKeyUp("Return", s.alt));
+    }
+    EXPECT_EQ(poll(), std::vector<KeyCode>{"\r"});
+    EXPECT_TRUE(backend->fullScreen()) << "one toggle for the whole press";
 }
 
 TEST_F(SdlBackendTest, AltGAsksForOnePictureAPress) {
@@ -295,6 +373,19 @@ TEST_F(SdlWindowOptionsTest, OpensAtTheSizeAskedForButNeverBelowThePage) {
         EXPECT_EQ(backend->windowedSize(), c.opened) << c.name;
         EXPECT_FALSE(backend->fullScreen()) << c.name;
     }
+}
+
+// The dummy display is 1024 x 768: room for the page once, not twice.
+TEST_F(SdlWindowOptionsTest, AScaleWithoutRoomOpensAtTheLargestThatFits) {
+    for (const int asked : {1, 2, 8}) {
+        platform::WindowOptions options;
+        options.scale = asked;
+        const auto backend = open(options);
+        ASSERT_TRUE(backend);
+        EXPECT_EQ(backend->openedScale(), 1) << asked;
+        EXPECT_EQ(backend->windowedSize(), (platform::WindowSize{640, 480})) << asked;
+    }
+    EXPECT_EQ(open({})->openedScale(), std::nullopt);
 }
 
 TEST_F(SdlWindowOptionsTest, StartsInFullScreenAndWithoutSoundWhenAsked) {

@@ -15,18 +15,31 @@ bool pushSdlText(std::string_view utf8) {
     return SDL_PushEvent(&e) == 1;
 }
 
-bool pushSdlKeyDown(std::string_view sdlKeyName, bool alt) {
+namespace {
+
+bool pushSdlKey(std::string_view sdlKeyName, bool down, bool alt, bool repeat) {
     const SDL_Keycode key = SDL_GetKeyFromName(std::string(sdlKeyName).c_str());
     if (key == SDLK_UNKNOWN) {
         return false;
     }
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     e.key.keysym.mod = alt ? KMOD_LALT : KMOD_NONE;
     return SDL_PushEvent(&e) == 1;
+}
+
+} // namespace
+
+bool pushSdlKeyDown(std::string_view sdlKeyName, bool alt, bool repeat) {
+    return pushSdlKey(sdlKeyName, true, alt, repeat);
+}
+
+bool pushSdlKeyUp(std::string_view sdlKeyName, bool alt) {
+    return pushSdlKey(sdlKeyName, false, alt, false);
 }
 
 namespace {
@@ -48,8 +61,10 @@ bool resizeSdlWindowFromOutside(int w, int h) {
     if (window == nullptr) {
         return false;
     }
-    // As a window manager that ignores the program's maximum size would.
-    SDL_SetWindowMaximumSize(window, w, h);
+    // As a window manager that ignores the program's maximum or minimum size would, or a tool
+    // where there is no window manager.
+    SDL_SetWindowMaximumSize(window, std::max(w, 1), std::max(h, 1));
+    SDL_SetWindowMinimumSize(window, 1, 1);
     SDL_SetWindowSize(window, w, h);
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/Ticks.h"
 #include "shot/ShotRun.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/HeapBytes.h"
 #include "tests/platform/GeneratedText.h"
 #include "tests/platform/TestPrograms.h"
@@ -205,6 +206,30 @@ TEST(ShotRun, TonesAreWrittenAsTheyComeAndTitlesKeptBoundedWhenAsked) {
     EXPECT_EQ(titles.back(), "bodelab 299");
     EXPECT_EQ(titles.front(),
               "bodelab " + std::to_string(300 - platform::HeadlessBackend::TitlesKept));
+}
+
+// A full disk leaves no empty or partly written picture or log behind, only the message.
+TEST(ShotRun, WhatCannotBeWrittenWhollyIsNotLeft) {
+    for (const rlim_t room : {rlim_t{0}, rlim_t{100}}) {
+        const fs::path dir = freshDir("full-disk");
+        fs::create_directories(dir);
+        shell::ShotOptions options;
+        options.outDir = dir;
+        options.keepShots = false;
+        options.program = greeter;
+        shell::ShotResult result;
+        {
+            const tests::FileSizeLimit full(room);
+            result = shell::runShotScript("wait 3\nshot before\n", options);
+        }
+        EXPECT_NE(result.exitStatus, 0) << room;
+        EXPECT_NE(result.message.find("cannot write"), std::string::npos) << result.message;
+        EXPECT_FALSE(fs::exists(dir / "before.png")) << room;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            EXPECT_LE(fs::file_size(entry.path()), room) << entry.path();
+            EXPECT_GT(fs::file_size(entry.path()), 0U) << entry.path();
+        }
+    }
 }
 
 // --- The tool itself ---
