@@ -123,7 +123,8 @@ function processesBelow(root) {
             if (p === root) {
                 let type = '';
                 try {
-                    const m = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=([\w-]+)/);
+                    const line = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+                    const m = line.match(/--type=([\w-]+)/);
                     type = m ? m[1] : '';
                 } catch {
                     // ended meanwhile
@@ -142,7 +143,8 @@ function usage(pid) {
     let wakeups = 0;
     for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
         try {
-            cpu += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+            const schedstat = fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8');
+            cpu += Number(schedstat.split(' ')[0]);
             const m = fs.readFileSync(`/proc/${pid}/task/${task}/status`, 'utf8')
                 .match(/^voluntary_ctxt_switches:\s+(\d+)/m);
             wakeups += m ? Number(m[1]) : 0;

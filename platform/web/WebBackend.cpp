@@ -23,7 +23,10 @@ EM_JS(void, web_start, (), {
     window.bodelab = {
         sleeping: false, keysReceived: 0, keysTaken: 0, lastTakenAt: 0, frames: 0, ended: false,
         wake: null, audio: null, gain: null, audioEnd: 0, sounding: new Set(),
-        context: document.getElementById('page').getContext('2d', {alpha: false, desynchronized: true}),
+        // Low latency: a put goes to the screen without waiting for the page's next composited
+        // frame, which also spares the renderer most of its work between the blinks.
+        context: document.getElementById('page').getContext('2d',
+                                                            {alpha: false, desynchronized: true}),
         turn: new MessageChannel(),
     };
     // A message left over from a wait that a key ended early wakes a later wait a little early:
@@ -62,7 +65,8 @@ EM_ASYNC_JS(void, web_wait, (double ms, bool waiting), {
             resolve();
         };
         if (ms > 0) {
-            timer = setTimeout(() => b.turn.port2.postMessage(0), Math.min(Math.ceil(ms), 0x7fffffff));
+            const relay = () => b.turn.port2.postMessage(0);
+            timer = setTimeout(relay, Math.min(Math.ceil(ms), 0x7fffffff));
         } else {
             b.turn.port2.postMessage(0);
         }
