@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "app/BoundedNumber.h"
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "graphics/ShownText.h"
 
 namespace app {

@@ -40,7 +40,7 @@ rememberedWindow(const std::optional<std::filesystem::path>& path) {
 }
 
 // Alt+G: the page as shown into the directory the program was started in.
-bool savePicture(const graphics::Page& page) {
+bool savePicture(const graphics::Canvas& page) {
     const png::SavedGrab grab = png::saveGrab(page, ".");
     if (!grab.saved()) {
         say(grab.failure());

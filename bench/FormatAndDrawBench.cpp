@@ -2,7 +2,7 @@
 
 #include "graphics/DrawMacro.h"
 #include "graphics/NumberFormat.h"
-#include "graphics/Page.h"
+#include "graphics/Painter.h"
 
 namespace {
 
@@ -34,10 +34,11 @@ BENCHMARK(BM_LeadingNumber);
 
 // The reactance diagram of the LC explanation: the longest arrow string the program draws.
 void BM_DrawArrows(benchmark::State& state) {
-    graphics::Page page;
+    graphics::Canvas canvas;
+    graphics::Painter page(canvas);
     graphics::DrawMacro draw;
     for (auto _ : state) {
-        page.setPen({395, 438});
+        canvas.setPen({395, 438});
         benchmark::DoNotOptimize(draw.run(page,
                                           "TA0NL40TA195NR8TA165NR8TA0U20TA255NR8TA285NR8TA0BD20"
                                           "D20TA105NR8TA75NR8TA0"));

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "graphics/Palette.h"
 #include "png/PngEncoder.h"
 #include "shot/NewFile.h"
@@ -16,15 +16,15 @@
 namespace {
 
 // The page of an RC low-pass result screen, the render tool's most common picture.
-const graphics::Page& resultPage() {
-    static const shell::ShotResult run = shell::runShotScript(
+const graphics::Canvas& resultPage() {
+    static const shot::ShotResult run = shot::runShotScript(
         "wait 30\nkey 1\nwait 30\nkey f\ntype 4.7\nkey Enter\ntype k\nkey Enter\ntype 100\n"
         "key Enter\ntype n\nkey Enter\ntype 10\nkey Enter\nwait 20\nkey j\nwait 400\n");
-    return run.program->page;
+    return run.program->canvas;
 }
 
 void BM_PagePng(benchmark::State& state) {
-    const graphics::Page& page = resultPage();
+    const graphics::Canvas& page = resultPage();
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::vector<std::uint8_t> png = png::encodePage(page);
@@ -37,10 +37,10 @@ BENCHMARK(BM_PagePng)->Unit(benchmark::kMillisecond);
 
 // One shot's picture as the render tool writes it, file included.
 void BM_WritePng(benchmark::State& state) {
-    const graphics::Page& page = resultPage();
+    const graphics::Canvas& page = resultPage();
     const std::string path = "/tmp/bodelab_bench_page.png";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(shell::writeNewFile(path, png::encodePage(page)));
+        benchmark::DoNotOptimize(shot::writeNewFile(path, png::encodePage(page)));
     }
 }
 BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond);
@@ -48,7 +48,7 @@ BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond);
 // The same picture the way it was written before: 24-bit RGB through libpng at its default
 // compression. For comparison only.
 void BM_WriteRgbPngAsBefore(benchmark::State& state) {
-    const graphics::Page& page = resultPage();
+    const graphics::Canvas& page = resultPage();
     const std::string path = "/tmp/bodelab_bench_page_rgb.png";
     std::vector<unsigned char> rgb(
         static_cast<std::size_t>(graphics::PageWidth * graphics::PageHeight * 3));

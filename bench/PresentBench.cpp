@@ -3,16 +3,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
+#include "graphics/Painter.h"
 #include "platform/sdl/SdlBackend.h"
 #include "shot/ShotRun.h"
 
 namespace {
 
 // The main menu as the program first shows it.
-const graphics::Page& menuPage() {
-    static const shell::ShotResult run = shell::runShotScript("wait 1\n");
-    return run.program->page;
+const graphics::Canvas& menuPage() {
+    static const shot::ShotResult run = shot::runShotScript("wait 1\n");
+    return run.program->canvas;
 }
 
 // A window on the display in $DISPLAY; with `textureFrame`, SDL's OpenGL texture in place of the
@@ -37,12 +38,13 @@ void BM_PresentWholePage(benchmark::State& state) {
     if (!backend) {
         return;
     }
-    graphics::Page page = menuPage();
+    graphics::Canvas page = menuPage();
+    graphics::Painter paint(page);
     int background = 0;
     for (auto _ : state) {
         state.PauseTiming();
         background ^= 7; // a new background colour changes every pixel
-        page.setColour(15, background);
+        paint.setColour(15, background);
         state.ResumeTiming();
         backend->present(page);
         page.clearChangedArea(); // as the Machine does after each frame
@@ -56,14 +58,15 @@ void BM_PresentPromptBlink(benchmark::State& state) {
     if (!backend) {
         return;
     }
-    graphics::Page page = menuPage();
+    graphics::Canvas page = menuPage();
+    graphics::Painter paint(page);
     backend->present(page);
     page.clearChangedArea();
     bool question = false;
     for (auto _ : state) {
         state.PauseTiming();
         question = !question;
-        page.printAt(5, 33, question ? "?" : "¿");
+        paint.printAt(5, 33, question ? "?" : "¿");
         state.ResumeTiming();
         backend->present(page);
         page.clearChangedArea();

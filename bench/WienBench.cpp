@@ -2,22 +2,23 @@
 
 #include <vector>
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
+#include "circuits/WienModel.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
 #include "state/Program.h"
 #include "wien/WienBode.h"
-#include "wien/WienModel.h"
+#include "wien/WienSection.h"
 
 namespace {
 
 // The arithmetic of one pass: 724 responses at the diagram's frequencies.
 void wienResponses(benchmark::State& state) {
-    const state::WienValues v{4700, 47E-9F, 22000, 3.3E-9F, 10};
-    const std::vector<float> frequencies = filters::sweepFrequencies(4);
+    const circuits::WienValues v{4700, 47E-9F, 22000, 3.3E-9F, 10};
+    const std::vector<float> frequencies = circuits::sweepFrequencies(4);
     for (auto _ : state) {
         for (const float f : frequencies) {
-            benchmark::DoNotOptimize(wien::wienResponse(v, f));
+            benchmark::DoNotOptimize(circuits::wienResponse(v, f));
         }
     }
 }

@@ -31,7 +31,7 @@ void drawLines(state::Program& p, std::span<const TextLine> lines) {
 // The digit is printed in the colour where the fill stops, so it stays on the slot-9 ground.
 void drawBadge(state::Program& p, const Badge& badge) {
     // One step: a key handler in between could leave the digit in a colour the fill runs over.
-    const graphics::Page::StepGuard oneStep(p.page);
+    const platform::Page::StepGuard oneStep(p.page);
     ui::drawNumberBadge(p, badge.box, p.colour(badge.digitSlot), p.colour(badge.fillBorderSlot),
                         p.colour(slot::NumberBoxFill), p.colour(badge.outlineSlot));
 }
@@ -39,7 +39,7 @@ void drawBadge(state::Program& p, const Badge& badge) {
 // The DRAW colour from the diagram's slot, the blind move to its start and its arrows, as one
 // step: no key handler may move the pen or change the DRAW colour in between.
 void drawDiagram(state::Program& p, const Diagram& diagram) {
-    const graphics::Page::StepGuard oneStep(p.page);
+    const platform::Page::StepGuard oneStep(p.page);
     ui::drawString(p, "C=", {static_cast<double>(p.colour(diagram.colourSlot))});
     ui::drawString(p, diagram.move);
     ui::drawString(p, diagram.arrows);

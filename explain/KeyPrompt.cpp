@@ -30,7 +30,7 @@ bool waitForKeyPrompt(state::Program& p, const std::function<bool()>& stop) {
     p.page.drawText(BottomBarY, 10, p.colour(state::slot::SecondaryText), 31, 1,
                     "zurück mit RETURN");
     // Any key ends the wait; it is the prompt's, not the menu's.
-    const bool keyCame = !ui::blinkUntilKey(p, EnterSignCycle, stop).empty();
+    const bool keyCame = !ui::blinkUntilKey(p, EnterSignCycle, ui::KeySet::Back, stop).empty();
     p.page.filledBox(1, 464, 190, 478, p.colour(state::slot::BottomBar));
     return keyCame;
 }

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "ui/NumberBadge.h"
 
 namespace explain {

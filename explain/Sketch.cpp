@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
 #include "state/ColourSlots.h"
 
 namespace explain {
@@ -27,8 +27,8 @@ void drawFirstOrderSketch(state::Program& p, state::FilterKind kind, int phaseSl
     const SketchCircuit& c = state::isRcKind(kind) ? RcSketch : RlSketch;
     const int phaseColour = p.colour(phaseSlot);
     const int amplitudeColour = p.colour(state::slot::Formulas);
-    for (const float f : filters::sweepFrequencies(SketchDecades)) {
-        const filters::Response r = filters::response(kind, f, c.R, c.C, c.L, c.inputPx);
+    for (const float f : circuits::sweepFrequencies(SketchDecades)) {
+        const circuits::Response r = circuits::response(kind, f, c.R, c.C, c.L, c.inputPx);
         const float x = sketchX(f);
         p.page.setPixel(x, firstOrderPhaseY(r.phaseDegrees), phaseColour);
         p.page.setPixel(x, sketchAmplitudeY(r.amplitude), amplitudeColour);
@@ -39,14 +39,14 @@ void drawLcSketch(state::Program& p, state::FilterKind kind) {
     const SketchCircuit& c = LcSketch;
     const int amplitudeColour = p.colour(state::slot::Formulas);
     const int phaseColour = p.colour(state::slot::ExplainCurves);
-    for (const float f : filters::sweepFrequencies(SketchDecades)) {
+    for (const float f : circuits::sweepFrequencies(SketchDecades)) {
         const float x = sketchX(f);
         for (const float Rv : SketchDampingResistors) {
-            const filters::Response r = filters::response(kind, f, Rv, c.C, c.L, c.inputPx);
+            const circuits::Response r = circuits::response(kind, f, Rv, c.C, c.L, c.inputPx);
             p.page.setPixel(x, sketchAmplitudeY(r.amplitude), amplitudeColour);
         }
-        const filters::Response phase =
-            filters::response(kind, f, SketchPhaseResistor, c.C, c.L, c.inputPx);
+        const circuits::Response phase =
+            circuits::response(kind, f, SketchPhaseResistor, c.C, c.L, c.inputPx);
         p.page.setPixel(x, lcPhaseY(phase.phaseDegrees), phaseColour);
     }
 }

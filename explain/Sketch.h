@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
 
 namespace explain {

@@ -4,13 +4,14 @@
 
 namespace filters {
 
-// Each returns with every value settled for the result screen, or throws Abandon.
-void runRcDialog(state::Program& p, state::FilterKind kind);
-void runRlDialog(state::Program& p, state::FilterKind kind);
-void runLcDialog(state::Program& p, state::FilterKind kind);
+// Each fills in the case of its kind (c.kind), starting from the texts and values it holds, and
+// returns with every value settled for the result screen, or throws Abandon.
+void runRcDialog(state::Program& p, state::FilterCase& c);
+void runRlDialog(state::Program& p, state::FilterCase& c);
+void runLcDialog(state::Program& p, state::FilterCase& c);
 
 // Refuses fg above 100 kHz with two lines, then abandons.
-void checkFrequencyLimit(state::Program& p);
+void checkFrequencyLimit(state::Program& p, float fg);
 // "Recht so j/n": "n" abandons, any other key continues.
 void confirmValues(state::Program& p);
 

@@ -1,6 +1,6 @@
 #include "filters/FirstOrderDialog.h"
+#include "circuits/Pi.h"
 #include "filters/FormulaSigns.h"
-#include "state/Pi.h"
 #include "ui/DrawString.h"
 #include "ui/TextRows.h"
 
@@ -10,6 +10,7 @@
 #include "filters/Dialogs.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
+#include "ui/KeySets.h"
 
 namespace filters {
 
@@ -33,14 +34,16 @@ void writeValueTable(state::Program& p, const FirstOrderDialog& d, bool highPass
 // Waits for one of the dialog's mode keys and echoes it; every other key is ignored, so no mode
 // leaves the values unset. Enter abandons.
 const Calculation& chooseCalculation(state::Program& p, const FirstOrderDialog& d) {
+    const ui::ShownKeys keys(p, d.dialog == state::Dialog::RC ? ui::KeySet::ModeRc
+                                                              : ui::KeySet::ModeRl);
     for (;;) {
-        p.texts.modeKey = waitKeyBlinking(p, DialogPrompt::ModeRcRl);
-        if (p.texts.modeKey == "\r") {
+        const std::string modeKey = waitKeyBlinking(p, DialogPrompt::ModeRcRl);
+        if (modeKey == "\r") {
             throw state::Abandon{};
         }
         for (const Calculation& c : d.calculations) {
-            if (p.texts.modeKey == std::string_view(&c.key, 1)) {
-                p.page.printAt(27, 78, p.texts.modeKey, graphics::LineEnd::No);
+            if (modeKey == std::string_view(&c.key, 1)) {
+                p.page.printAt(27, 78, modeKey, graphics::LineEnd::No);
                 return c;
             }
         }
@@ -49,7 +52,7 @@ const Calculation& chooseCalculation(state::Program& p, const FirstOrderDialog& 
 
 // Ten characters from column 8, ending with "Ω" over the table's "Ω". A value that rounds up
 // out of its field (999.6 Ω) takes the next one (1.0 kΩ); beyond the megohm field it is refused.
-void showResistanceBySize(state::Program& p) {
+void showResistanceBySize(state::Program& p, float R) {
     struct BySize {
         float below;
         float divisor;
@@ -58,7 +61,6 @@ void showResistanceBySize(state::Program& p) {
     constexpr std::array<BySize, 3> Fields = {{{1000.0F, 1.0F, "      ###Ω"},
                                                {1000000.0F, 1000.0F, "   ###.#kΩ"},
                                                {0.0F, 1000000.0F, "   ###.#MΩ"}}};
-    const float R = p.filter.R;
     bool reached = false;
     for (const BySize& field : Fields) {
         reached = reached || R < field.below || field.below == 0.0F;
@@ -73,19 +75,20 @@ void showResistanceBySize(state::Program& p) {
 
 // The quantities the mode does not compute are typed; the computed one is converted all the
 // same, so its exponent text follows its emptied (or, for fg, kept) prefix text.
-void takeValues(state::Program& p, const FirstOrderDialog& d, const Calculation& calc) {
+void takeValues(state::Program& p, state::FilterCase& c, const FirstOrderDialog& d,
+                const Calculation& calc) {
     const std::array<std::pair<state::Quantity, TableRow>, 3> rows = {
         {{state::Quantity::R, {ResistanceRow, d.table[1]}},
          {d.reactive, {ReactiveRow, d.table[2]}},
          {state::Quantity::fg, {FrequencyRow, d.table[3]}}}};
     for (const auto& [q, row] : rows) {
         if (q == calc.computed) {
-            convertQuantity(p, d.dialog, q);
+            convertQuantity(c, d.dialog, q);
         } else if (q == state::Quantity::R && d.showsResistanceBySize) {
-            enterQuantity(p, d.dialog, q, row, Redisplay::None);
-            showResistanceBySize(p);
+            enterQuantity(p, c, d.dialog, q, row, Redisplay::None);
+            showResistanceBySize(p, c.R);
         } else {
-            enterQuantity(p, d.dialog, q, row);
+            enterQuantity(p, c, d.dialog, q, row);
         }
     }
 }
@@ -100,23 +103,23 @@ int rowOf(state::Quantity q) {
     return q == state::Quantity::R ? ResistanceRow : ReactiveRow;
 }
 
-void calculate(state::Program& p, const Calculation& calc) {
+void calculate(state::Program& p, state::FilterCase& c, const Calculation& calc) {
     drawFormula(p, p.colour(calc.formulaSlot), {338, 348, 358}, calc.lines);
-    const std::optional<float> value = calc.solve(state::PI, p.filter);
+    const std::optional<float> value = calc.solve(circuits::PI, c);
     if (!value) {
         throw state::Abandon{};
     }
-    fieldsOf(p, calc.computed).value = *value;
+    fieldsOf(c, calc.computed).value = *value;
     if (calc.computed == state::Quantity::fg) {
         // The texts of a computed fg keep what was typed last. From 1000 kHz on the field would
         // overflow; the limit refuses such a frequency anyway.
-        const float kHz = p.filter.fg / 1000.0F;
+        const float kHz = c.fg / 1000.0F;
         if (graphics::fitsField("###.###kHz", kHz)) {
             p.page.printAt(FrequencyRow, 9, graphics::formatUsing("###.###kHz", kHz));
         }
-        checkFrequencyLimit(p);
+        checkFrequencyLimit(p, c.fg);
     } else {
-        showComputed(p, calc.computed, rowOf(calc.computed));
+        showComputed(p, c, calc.computed, rowOf(calc.computed));
     }
 }
 
@@ -145,9 +148,10 @@ void drawOutputFormulas(state::Program& p, const FirstOrderDialog& d, bool highP
 
 } // namespace
 
-void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool highPass) {
+void runFirstOrderDialog(state::Program& p, state::FilterCase& c, const FirstOrderDialog& d,
+                         bool highPass) {
     for (state::Quantity q : {state::Quantity::R, d.reactive}) {
-        const QuantityFields f = fieldsOf(p, q);
+        const QuantityFields f = fieldsOf(c, q);
         f.number.clear();
         f.prefix.clear();
     }
@@ -173,23 +177,23 @@ void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool high
                    "                                            ",
                    "                                            "});
 
-    takeValues(p, d, calc);
+    takeValues(p, c, d, calc);
     if (d.markerErase == MarkerErase::AfterEntries) {
         eraseMarkers(p, d);
     }
     const PanelBox& box = d.helpPanelClear;
     p.page.filledBox(box.x1, box.y1, box.x2, box.y2, p.colour(box.slot));
     if (calc.computed != state::Quantity::fg) {
-        checkFrequencyLimit(p);
+        checkFrequencyLimit(p, c.fg);
     }
 
     p.page.printAt(21, 2, "Berechnungsablauf:");
-    calculate(p, calc);
+    calculate(p, c, calc);
     if (d.markerErase == MarkerErase::AfterCalculation) {
         eraseMarkers(p, d);
     }
     drawOutputFormulas(p, d, highPass);
-    enterU1(p);
+    enterU1(p, c);
 }
 
 } // namespace filters

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "filters/ValueEntry.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
 
 // The RC and RL dialogs take the same steps in the same order; a table says what they write.
@@ -21,7 +21,7 @@ struct Calculation {
     int formulaSlot;
     FormulaLines lines; // at y = 338, 348, 358
     // Nothing when the typed values would divide by zero or overflow.
-    std::optional<float> (*solve)(float pi, const state::FilterValues& v);
+    std::optional<float> (*solve)(float pi, const state::FilterCase& v);
 };
 
 struct PanelBox {
@@ -50,6 +50,7 @@ struct FirstOrderDialog {
 };
 
 // Returns with R, the reactive quantity, fg, U1 and their texts settled, or throws Abandon.
-void runFirstOrderDialog(state::Program& p, const FirstOrderDialog& d, bool highPass);
+void runFirstOrderDialog(state::Program& p, state::FilterCase& c, const FirstOrderDialog& d,
+                         bool highPass);
 
 } // namespace filters

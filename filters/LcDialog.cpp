@@ -4,15 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/CutoffScan.h"
+#include "circuits/Pi.h"
+#include "circuits/Solvers.h"
 #include "filters/DampingResistor.h"
 #include "filters/Dialogs.h"
 #include "filters/FormulaSigns.h"
 #include "filters/ValueEntry.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
-#include "state/Pi.h"
+#include "state/FilterCase.h"
 #include "ui/DrawString.h"
+#include "ui/KeySets.h"
 #include "ui/TextRows.h"
 
 namespace filters {
@@ -69,34 +72,36 @@ constexpr std::array<std::string_view, 5> EntryHelp = {
 };
 
 void drawValueTable(state::Program& p, state::FilterKind kind) {
-    setSlotColour(p, slot::Wires); // 25
+    setSlotColour(p, slot::Wires);
     p.page.printAt(10, 33,
                    kind == state::FilterKind::LcHighPass ? "LC - Hochpass" : "LC - Tiefpass");
-    p.page.box(248, 142, 365, 160, p.colour(slot::MainText)); // 4
+    p.page.box(248, 142, 365, 160, p.colour(slot::MainText));
     p.page.printAt(10, 2, "        Wert  Dimension");
     ui::printRows(p, 12, 2, ValueTable);
-    p.page.line(1, 310, 638, 310, p.colour(slot::MainText)); // 4
+    p.page.line(1, 310, 638, 310, p.colour(slot::MainText));
 }
 
 // "f", "l" or "c"; Enter abandons, every other key is ignored.
 std::string chooseMode(state::Program& p) {
-    p.texts.modeKey = waitModeKey(p, DialogPrompt::ModeLc, "flc");
-    if (p.texts.modeKey == "\r") {
+    const ui::ShownKeys keys(p, ui::KeySet::ModeLc);
+    std::string modeKey = waitModeKey(p, DialogPrompt::ModeLc, "flc");
+    if (modeKey == "\r") {
         throw state::Abandon{};
     }
-    p.page.printAt(27, 77, p.texts.modeKey, graphics::LineEnd::No);
-    return p.texts.modeKey;
+    p.page.printAt(27, 77, modeKey, graphics::LineEnd::No);
+    return modeKey;
 }
 
 // One of C, L and fg: asked in its two modes, otherwise only converted.
-void settleQuantity(state::Program& p, state::Quantity q, int row, bool asked) {
+void settleQuantity(state::Program& p, state::FilterCase& c, state::Quantity q, int row,
+                    bool asked) {
     if (asked) {
         const TableRow tableRow{row, ValueTable[static_cast<std::size_t>(row - 12)]};
-        enterQuantity(p, state::Dialog::LC, q, tableRow,
+        enterQuantity(p, c, state::Dialog::LC, q, tableRow,
                       q == state::Quantity::fg ? Redisplay::None : Redisplay::Later);
-        usableOrAbandon(fieldsOf(p, q).value);
+        usableOrAbandon(fieldsOf(c, q).value);
     } else {
-        convertQuantity(p, state::Dialog::LC, q);
+        convertQuantity(c, state::Dialog::LC, q);
     }
 }
 
@@ -104,40 +109,33 @@ void redisplayTyped(state::Program& p, const std::string& numberText, int row) {
     p.page.printAt(row, 8, formatUsing("  ###.# ", graphics::leadingNumber(numberText)));
 }
 
-void enterValues(state::Program& p, const std::string& mode) {
-    settleQuantity(p, state::Quantity::C, 14, mode != "c");
+void enterValues(state::Program& p, state::FilterCase& c, const std::string& mode) {
+    settleQuantity(p, c, state::Quantity::C, 14, mode != "c");
     p.page.printAt(13, 2, "                 "); // 17
     if (mode != "c") {
-        redisplayTyped(p, p.texts.cText, 14);
+        redisplayTyped(p, c.texts.cText, 14);
     }
-    settleQuantity(p, state::Quantity::L, 16, mode != "l");
+    settleQuantity(p, c, state::Quantity::L, 16, mode != "l");
     p.page.printAt(15, 2, "                "); // 16
     if (mode != "l") {
-        redisplayTyped(p, p.texts.lText, 16);
+        redisplayTyped(p, c.texts.lText, 16);
     }
-    settleQuantity(p, state::Quantity::fg, 18, mode != "f");
+    settleQuantity(p, c, state::Quantity::fg, 18, mode != "f");
     p.page.printAt(17, 2, "                 "); // 17
 }
 
-// L or C from the typed resonance frequency: 1 / ((2·π·fg)² · other).
-float fromResonance(const state::Program& p, float other) {
-    const float omega = 2.0F * state::PI * p.filter.fg;
-    return usableOrAbandon(1.0F / (omega * omega * other));
-}
-
-void computeStageOne(state::Program& p, const std::string& mode) {
-    state::FilterValues& v = p.filter;
+void computeStageOne(state::Program& p, state::FilterCase& c, const std::string& mode) {
     if (mode == "l") {
-        v.L = fromResonance(p, v.C);
-        showComputed(p, state::Quantity::L, 16, "###.##", 10);
+        c.L = usableOrAbandon(circuits::lcFromResonance(circuits::PI, c.fg, c.C));
+        showComputed(p, c, state::Quantity::L, 16, "###.##", 10);
     } else if (mode == "c") {
-        v.C = fromResonance(p, v.L);
-        showComputed(p, state::Quantity::C, 14);
+        c.C = usableOrAbandon(circuits::lcFromResonance(circuits::PI, c.fg, c.L));
+        showComputed(p, c, state::Quantity::C, 14);
     }
 }
 
 void drawFont32(state::Program& p, double y, double x, std::string_view text) {
-    p.page.drawText(y, x, p.colour(slot::MainText), 32, 1, text); // 4
+    p.page.drawText(y, x, p.colour(slot::MainText), 32, 1, text);
 }
 
 // The root signs are drawn in the DRAW colour the schematic left (slot 25).
@@ -163,7 +161,7 @@ void drawFormulas(state::Program& p, const std::string& mode, state::FilterKind 
 }
 
 // "fg = ##.##kHz", or where the scan found no -3 dB frequency inside the diagram, on which side.
-std::string cutoffText(const state::FilterValues& v) {
+std::string cutoffText(const state::FilterCase& v) {
     switch (v.fgPlace) {
     case state::CutoffPlace::BelowDiagram:
         return "fg < 10 Hz   ";
@@ -177,13 +175,12 @@ std::string cutoffText(const state::FilterValues& v) {
     return formatUsing(graphics::fitsField("##.##", kHz) ? "fg = ##.##kHz" : "fg =###.##kHz", kHz);
 }
 
-void showResults(state::Program& p) {
-    const state::FilterValues& v = p.filter;
-    p.page.printAt(18, 45, cutoffText(v));
+void showResults(state::Program& p, const state::FilterCase& c, const circuits::Drive& drive) {
+    p.page.printAt(18, 45, cutoffText(c));
     p.page.printAt(18, 62, "Ug =    ");
-    p.page.printAt(18, 67, formatUsing("##.##V", v.Ug));
+    p.page.printAt(18, 67, formatUsing("##.##V", drive.Ug));
     p.page.printAt(19, 60, "Ures =  ");
-    p.page.printAt(19, 67, formatUsing("##.##V", v.Ures));
+    p.page.printAt(19, 67, formatUsing("##.##V", drive.Ures));
 }
 
 void drawPhaseFormula(state::Program& p, state::FilterKind kind) {
@@ -196,21 +193,22 @@ void drawPhaseFormula(state::Program& p, state::FilterKind kind) {
 
 } // namespace
 
-void runLcDialog(state::Program& p, state::FilterKind kind) {
-    state::ValueTexts& t = p.texts;
+void runLcDialog(state::Program& p, state::FilterCase& c) {
+    const state::FilterKind kind = c.kind;
+    state::ValueTexts& t = c.texts;
     for (std::string* text : {&t.rText, &t.rPrefix, &t.cText, &t.cPrefix, &t.lText, &t.lPrefix}) {
         text->clear();
     }
     drawValueTable(p, kind);
-    setSlotColour(p, slot::SecondaryText); // 7
+    setSlotColour(p, slot::SecondaryText);
     ui::printRows(p, 23, 34, ModeHelp);
     const std::string mode = chooseMode(p);
     ui::printRows(p, 23, 34, EntryHelp);
-    enterValues(p, mode);
-    computeStageOne(p, mode);
+    enterValues(p, c, mode);
+    computeStageOne(p, c, mode);
     drawFormulas(p, mode, kind);
-    chooseDampingResistor(p, kind);
-    showResults(p);
+    const circuits::Drive drive = chooseDampingResistor(p, c);
+    showResults(p, c, drive);
     drawPhaseFormula(p, kind);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics/Cp437.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters {
 

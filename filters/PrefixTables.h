@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters {
 

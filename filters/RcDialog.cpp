@@ -1,6 +1,6 @@
+#include "circuits/Solvers.h"
 #include "filters/Dialogs.h"
 #include "filters/FirstOrderDialog.h"
-#include "filters/Solvers.h"
 #include "state/ColourSlots.h"
 
 namespace filters {
@@ -16,7 +16,7 @@ constexpr FirstOrderDialog Rc = {
     .table = {"        Wert  Dimension", "  R  =         Ω   k = kΩ   M = MΩ",
               "  C  =         F   u = µF   n = nF  p = pF",
               "  fg =         Hz  k = kHz  (nicht MHz)", "  U1 =         V   ca. 5...15 Vss"},
-    .frameSlot = slot::MainText, // 4
+    .frameSlot = slot::MainText,
     .clearsLowerPanel = true,
     .modeHelp = {"Sie können bei der Eingabe wählen zwischen: ",
                  "- R und C vorgeben, daraus fg berechnen  = f",
@@ -27,20 +27,24 @@ constexpr FirstOrderDialog Rc = {
          state::Quantity::fg,
          slot::SecondaryText,
          {"         1        ", "fg = ───────── =  ", "      2∙π∙R∙C     "},
-         [](float pi, const state::FilterValues& v) { return rcCutoff(pi, v.R, v.C); }},
+         [](float pi, const state::FilterCase& v) { return circuits::rcCutoff(pi, v.R, v.C); }},
         {'c',
          state::Quantity::C,
          slot::SecondaryText,
          {"         1        ", " C = ───────── =  ", "      2∙π∙R∙fg    "},
-         [](float pi, const state::FilterValues& v) { return rcCapacitance(pi, v.R, v.fg); }},
+         [](float pi, const state::FilterCase& v) {
+             return circuits::rcCapacitance(pi, v.R, v.fg);
+         }},
         {'r',
          state::Quantity::R,
          slot::SecondaryText,
          {"         1        ", " R = ───────── =  ", "      2∙π∙fg∙C    "},
-         [](float pi, const state::FilterValues& v) { return rcResistance(pi, v.fg, v.C); }},
+         [](float pi, const state::FilterCase& v) {
+             return circuits::rcResistance(pi, v.fg, v.C);
+         }},
     }},
     .showsResistanceBySize = false,
-    .helpPanelClear = {272, 353, 632, 432, slot::Background}, // 5
+    .helpPanelClear = {272, 353, 632, 432, slot::Background},
     .markerErase = MarkerErase::AfterEntries,
     .markerBlanks = 19,
     .rootSignColour = RootSignColour::BeforeU2Formula,
@@ -54,8 +58,8 @@ constexpr FirstOrderDialog Rc = {
 
 } // namespace
 
-void runRcDialog(state::Program& p, state::FilterKind kind) {
-    runFirstOrderDialog(p, Rc, state::isHighPass(kind));
+void runRcDialog(state::Program& p, state::FilterCase& c) {
+    runFirstOrderDialog(p, c, Rc, state::isHighPass(c.kind));
 }
 
 } // namespace filters

@@ -1,6 +1,6 @@
+#include "circuits/Solvers.h"
 #include "filters/Dialogs.h"
 #include "filters/FirstOrderDialog.h"
-#include "filters/Solvers.h"
 #include "state/ColourSlots.h"
 
 namespace filters {
@@ -25,22 +25,26 @@ constexpr FirstOrderDialog Rl = {
     .calculations = {{
         {'f',
          state::Quantity::fg,
-         slot::SecondaryText, // 7
+         slot::SecondaryText,
          {"        R       ", "fg = ─────── =  ", "      2∙π∙L     "},
-         [](float pi, const state::FilterValues& v) { return rlCutoff(pi, v.R, v.L); }},
+         [](float pi, const state::FilterCase& v) { return circuits::rlCutoff(pi, v.R, v.L); }},
         {'l',
          state::Quantity::L,
-         slot::MainText, // 4
+         slot::MainText,
          {"        R       ", " L = ──────── = ", "      2∙π∙fg    "},
-         [](float pi, const state::FilterValues& v) { return rlInductance(pi, v.R, v.fg); }},
+         [](float pi, const state::FilterCase& v) {
+             return circuits::rlInductance(pi, v.R, v.fg);
+         }},
         {'r',
          state::Quantity::R,
-         slot::MainText, // 4
+         slot::MainText,
          {"                  ", " R = 2∙π∙fg∙L  =  ", "                  "},
-         [](float pi, const state::FilterValues& v) { return rlResistance(pi, v.L, v.fg); }},
+         [](float pi, const state::FilterCase& v) {
+             return circuits::rlResistance(pi, v.L, v.fg);
+         }},
     }},
     .showsResistanceBySize = true,
-    .helpPanelClear = {262, 353, 638, 432, slot::ResultBackground}, // 35
+    .helpPanelClear = {262, 353, 638, 432, slot::ResultBackground},
     .markerErase = MarkerErase::AfterCalculation,
     .markerBlanks = 22,
     .rootSignColour = RootSignColour::AfterU2Formula,
@@ -54,8 +58,8 @@ constexpr FirstOrderDialog Rl = {
 
 } // namespace
 
-void runRlDialog(state::Program& p, state::FilterKind kind) {
-    runFirstOrderDialog(p, Rl, state::isHighPass(kind));
+void runRlDialog(state::Program& p, state::FilterCase& c) {
+    runFirstOrderDialog(p, c, Rl, state::isHighPass(c.kind));
 }
 
 } // namespace filters

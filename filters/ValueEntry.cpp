@@ -7,12 +7,13 @@
 
 #include "filters/Dialogs.h"
 #include "filters/LimitMessage.h"
+#include "filters/PrefixKeys.h"
 #include "filters/PrefixTables.h"
 #include "filters/TypedNumber.h"
 #include "graphics/Cp437.h"
 #include "graphics/NumberFormat.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters {
 
@@ -109,20 +110,19 @@ float divisorOf(std::string_view exponentText) {
     return graphics::leadingNumber("1" + std::string(exponentText));
 }
 
-QuantityFields fieldsOf(state::Program& p, state::Quantity q) {
-    state::ValueTexts& t = p.texts;
-    state::FilterValues& v = p.filter;
+QuantityFields fieldsOf(state::FilterCase& c, state::Quantity q) {
+    state::ValueTexts& t = c.texts;
     switch (q) {
     case state::Quantity::R:
-        return {t.rText, t.rPrefix, t.rExp, t.rEntry, v.R};
+        return {t.rText, t.rPrefix, t.rExp, t.rEntry, c.R};
     case state::Quantity::C:
-        return {t.cText, t.cPrefix, t.cExp, t.cEntry, v.C};
+        return {t.cText, t.cPrefix, t.cExp, t.cEntry, c.C};
     case state::Quantity::L:
-        return {t.lText, t.lPrefix, t.lExp, t.lEntry, v.L};
+        return {t.lText, t.lPrefix, t.lExp, t.lEntry, c.L};
     case state::Quantity::fg:
         break;
     }
-    return {t.fText, t.fPrefix, t.fExp, t.fEntry, v.fg};
+    return {t.fText, t.fPrefix, t.fExp, t.fEntry, c.fg};
 }
 
 // "\x19" is the down arrow, code 25 of the display code page.
@@ -144,18 +144,22 @@ std::string_view markerText(Marker m) {
     return "        \x19";
 }
 
-void enterNumberText(state::Program& p, state::Dialog d, state::Quantity q, int row) {
+void enterNumberText(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
+                     int row) {
     writeMarker(p, markerRow(d, row), numberMarker(d, q));
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     std::string text = ui::readDecimalLine(p, row, numberColumn(d) - 2, true);
     if (text.empty()) {
         throw state::Abandon{};
     }
-    fieldsOf(p, q).number = std::move(text);
+    fieldsOf(c, q).number = std::move(text);
 }
 
-void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, TableRow row) {
+void enterPrefixText(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
+                     TableRow row) {
     for (;;) {
         writeMarker(p, markerRow(d, row.row), Marker::Unit);
+        const ui::ShownKeys keys(p, prefixKeys(d, q));
         const ui::LineEntry typed = ui::readLineEntry(p, row.row, PrefixColumn, false);
         // Blanks after the letter are invisible on the screen; they do not make it another one.
         std::string text = typed.text.substr(0, typed.text.find_last_not_of(' ') + 1);
@@ -163,15 +167,15 @@ void enterPrefixText(state::Program& p, state::Dialog d, state::Quantity q, Tabl
             throw state::Abandon{};
         }
         if (prefixRow(d, q, text)) {
-            fieldsOf(p, q).prefix = std::move(text);
+            fieldsOf(c, q).prefix = std::move(text);
             return;
         }
         restoreTableRow(p, row, typed.echoColumns);
     }
 }
 
-void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
-    const QuantityFields f = fieldsOf(p, q);
+void convertQuantity(state::FilterCase& c, state::Dialog d, state::Quantity q) {
+    const QuantityFields f = fieldsOf(c, q);
     if (const auto row = prefixRow(d, q, f.prefix)) {
         f.exponent = row->exponent;
         f.prefix = row->stored;
@@ -180,22 +184,22 @@ void convertQuantity(state::Program& p, state::Dialog d, state::Quantity q) {
     f.value = graphics::leadingNumber(f.combined);
 }
 
-void redisplayEntered(state::Program& p, state::Quantity q, int row) {
+void redisplayEntered(state::Program& p, state::FilterCase& c, state::Quantity q, int row) {
     const std::string_view format = q == state::Quantity::fg ? " ####.# " : "  ###.# ";
     p.page.printAt(row, 8,
-                   graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(p, q).number)));
+                   graphics::formatUsing(format, graphics::leadingNumber(fieldsOf(c, q).number)));
 }
 
-void takeTypedNumber(state::Program& p, state::Quantity q) {
-    const QuantityFields f = fieldsOf(p, q);
+void takeTypedNumber(state::FilterCase& c, state::Quantity q) {
+    const QuantityFields f = fieldsOf(c, q);
     if (!isPlainNumber(f.number)) {
         f.number = graphics::numberText(f.value / divisorOf(f.exponent));
     }
 }
 
-PrefixFit fitTypedPrefix(state::Program& p, state::Dialog d, state::Quantity q,
+PrefixFit fitTypedPrefix(state::FilterCase& c, state::Dialog d, state::Quantity q,
                          std::string_view format) {
-    const QuantityFields f = fieldsOf(p, q);
+    const QuantityFields f = fieldsOf(c, q);
     const float typedDivisor = divisorOf(f.exponent);
     const std::optional<ComputedPrefix> shown = fittingPrefixFrom(q, f.value, typedDivisor, format);
     if (!shown) {
@@ -215,26 +219,26 @@ PrefixFit fitTypedPrefix(state::Program& p, state::Dialog d, state::Quantity q,
     return PrefixFit::Changed;
 }
 
-void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableRow row,
-                   Redisplay r) {
-    enterNumberText(p, d, q, row.row);
-    enterPrefixText(p, d, q, row);
-    convertQuantity(p, d, q);
+void enterQuantity(state::Program& p, state::FilterCase& c, state::Dialog d, state::Quantity q,
+                   TableRow row, Redisplay r) {
+    enterNumberText(p, c, d, q, row.row);
+    enterPrefixText(p, c, d, q, row);
+    convertQuantity(c, d, q);
     // Beyond single precision ("2E808", or 38 digits and a "k"), negative or no number at all:
     // the dialog ends as after an empty entry.
-    const QuantityFields f = fieldsOf(p, q);
+    const QuantityFields f = fieldsOf(c, q);
     if (!usableTyped(f.value)) {
         throw state::Abandon{};
     }
     if (beyondRange(q, f.value)) {
         refuseTooLarge(p, q);
     }
-    takeTypedNumber(p, q);
+    takeTypedNumber(c, q);
     const PrefixFit fit =
-        r == Redisplay::None ? PrefixFit::Kept : fitTypedPrefix(p, d, q, redisplayFormat(q));
+        r == Redisplay::None ? PrefixFit::Kept : fitTypedPrefix(c, d, q, redisplayFormat(q));
     if (fit == PrefixFit::Unshown) {
         if (q == state::Quantity::fg) {
-            checkFrequencyLimit(p); // far above it
+            checkFrequencyLimit(p, c.fg); // far above it
             throw state::Abandon{};
         }
         refuseTooLarge(p, q);
@@ -244,54 +248,42 @@ void enterQuantity(state::Program& p, state::Dialog d, state::Quantity q, TableR
         p.page.printAt(row.row, PrefixColumn, f.prefix.empty() ? " " : f.prefix);
     }
     if (r == Redisplay::Standard) {
-        redisplayEntered(p, q, row.row);
+        redisplayEntered(p, c, q, row.row);
     }
 }
 
-void showComputed(state::Program& p, state::Quantity q, int row) {
-    showComputed(p, q, row, "###.###", 9);
+void showComputed(state::Program& p, state::FilterCase& c, state::Quantity q, int row) {
+    showComputed(p, c, q, row, "###.###", 9);
 }
 
-void showComputed(state::Program& p, state::Quantity q, int row, std::string_view format,
-                  int column) {
-    const QuantityFields f = fieldsOf(p, q);
+void showComputed(state::Program& p, state::FilterCase& c, state::Quantity q, int row,
+                  std::string_view format, int column) {
+    const QuantityFields f = fieldsOf(c, q);
     const std::optional<ComputedPrefix> chosen = fittingPrefix(q, f.value, format);
     if (!chosen) {
         refuseTooLarge(p, q);
     }
     const float shown = f.value / chosen->divisor;
-    switch (q) {
-    case state::Quantity::C:
-        p.filter.cScale = chosen->divisor;
-        break;
-    case state::Quantity::R:
-        p.filter.rScale = chosen->divisor;
-        break;
-    case state::Quantity::L:
-        p.filter.lScale = chosen->divisor;
-        break;
-    case state::Quantity::fg:
-        break;
-    }
     f.number = graphics::numberText(shown);
     f.prefix = chosen->prefix;
     p.page.printAt(row, column, graphics::formatUsing(format, shown));
     p.page.printAt(row, 16, f.prefix);
 }
 
-void enterU1(state::Program& p) {
+void enterU1(state::Program& p, state::FilterCase& c) {
     writeMarker(p, 16, Marker::U1);
+    const ui::ShownKeys keys(p, ui::KeySet::Number);
     const float u1 = ui::readNumber(p, 17, 10, true);
-    p.filter.U1 = u1;
+    c.U1 = u1;
     // 0 (from "abc" or "nan" too) or below the normal range draws no curve, an overflowing line
     // ("1E39") leaves the result screen nothing to scale, and from 1000 V on the number spills
     // out of its field over the row.
-    if (!std::isnormal(u1) || !std::isfinite(17.5F * u1) || !graphics::fitsField("  ###.# ", u1)) {
+    if (!std::isnormal(u1) || !std::isfinite(state::u1Pixels(c)) ||
+        !graphics::fitsField("  ###.# ", u1)) {
         throw state::Abandon{};
     }
     p.page.printAt(17, 8, graphics::formatUsing("  ###.# ", u1));
     p.page.printAt(16, 2, "                   ");
-    p.filter.u1Px = 17.5F * u1;
 }
 
 } // namespace filters

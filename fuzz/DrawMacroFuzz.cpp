@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "graphics/DrawMacro.h"
-#include "graphics/Page.h"
+#include "platform/Page.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MaxFloodFills) {
         return -1; // not added to the corpus
     }
-    graphics::Page page;
-    graphics::DrawMacro draw;
+    graphics::Canvas canvas;
     int steps = 0;
-    page.setCheckPointHook([&steps] { ++steps; });
+    platform::Page page(canvas, [&steps] { ++steps; });
+    graphics::DrawMacro draw;
     const auto error = draw.run(page, text, refs);
     fuzz::check(steps == 1, "a DRAW string is one step");
     fuzz::check(!error || error->position <= text.size(), "an error stops inside the string");

@@ -11,13 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::istringstream in(bytes);
-    platform::ShotScriptReader reader(in);
+    shot::ShotScriptReader reader(in);
     std::int64_t lastTick = 0;
     int lastLine = 0;
     while (auto step = reader.next()) {
         fuzz::check(step->tick >= lastTick, "the script's clock never goes back");
         fuzz::check(step->line >= lastLine && step->line >= 1, "steps come in line order");
-        fuzz::check(step->kind != platform::ScriptStep::Kind::Press || !step->key.empty(),
+        fuzz::check(step->kind != shot::ScriptStep::Kind::Press || !step->key.empty(),
                     "a press has a key");
         lastTick = step->tick;
         lastLine = step->line;
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "an error message shows control bytes escaped");
         }
     }
-    const std::string shown = platform::shownScriptText(bytes);
+    const std::string shown = shot::shownScriptText(bytes);
     fuzz::check(shown.size() <= 40 * 4 + 3, "shown text is cut short");
-    (void)platform::keyOfScriptName(bytes);
+    (void)shot::keyOfScriptName(bytes);
     return 0;
 }

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
-#include "graphics/Pi.h"
 #include "graphics/SafeRound.h"
 
 namespace graphics {
@@ -304,9 +304,8 @@ void DrawMacro::reset() {
     scale_ = 4;
 }
 
-std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
+std::optional<DrawError> DrawMacro::run(Painter& page, std::string_view text,
                                         std::span<const double> refs) {
-    const Page::StepGuard oneStep(page);
     Lexer lexer(text, refs);
     bool blind = false;
     bool noUpdate = false;
@@ -321,7 +320,7 @@ std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
             continue;
         case Op::MoveBy:
         case Op::MoveTo: {
-            const PenPosition pen = page.pen();
+            const PenPosition pen = page.canvas().pen();
             long tx = command->a;
             long ty = command->b;
             if (command->op == Op::MoveBy) {
@@ -337,14 +336,14 @@ std::optional<DrawError> DrawMacro::run(Page& page, std::string_view text,
                 page.plotLine(pen.x, pen.y, static_cast<int>(tx), static_cast<int>(ty), colour_);
             }
             if (!noUpdate) {
-                page.setPen(
+                page.canvas().setPen(
                     PenPosition{static_cast<std::int16_t>(tx), static_cast<std::int16_t>(ty)});
             }
             break;
         }
         case Op::TurnTo:
             angleDegrees_ = command->a;
-            angleRadians_ = PI * static_cast<float>(angleDegrees_) / 180.0F;
+            angleRadians_ = std::numbers::pi_v<float> * static_cast<float>(angleDegrees_) / 180.0F;
             break;
         case Op::Colour:
             colour_ = command->a;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
+#include "graphics/Painter.h"
 
 namespace graphics {
 
@@ -25,9 +25,24 @@ class DrawMacro {
     // Opening the page: colour 15, angle 0, scale 4. (The page resets the pen itself.)
     void reset();
 
-    [[nodiscard]] std::optional<DrawError> run(Page& page, std::string_view text,
+    [[nodiscard]] std::optional<DrawError> run(Painter& page, std::string_view text,
                                                std::span<const double> refs = {});
-    [[nodiscard]] std::optional<DrawError> run(Page& page, std::string_view text,
+    [[nodiscard]] std::optional<DrawError> run(Painter& page, std::string_view text,
+                                               std::initializer_list<double> refs) {
+        return run(page, text, std::span<const double>(refs.begin(), refs.size()));
+    }
+    // On a page that draws in steps (its StepGuard, its painter()): the whole string is one step,
+    // so nothing that runs between steps can move the pen in the middle of it.
+    template <typename SteppedPage>
+    requires requires(SteppedPage& p) { p.painter(); }
+    [[nodiscard]] std::optional<DrawError> run(SteppedPage& page, std::string_view text,
+                                               std::span<const double> refs = {}) {
+        const typename SteppedPage::StepGuard oneStep(page);
+        return run(page.painter(), text, refs);
+    }
+    template <typename SteppedPage>
+    requires requires(SteppedPage& p) { p.painter(); }
+    [[nodiscard]] std::optional<DrawError> run(SteppedPage& page, std::string_view text,
                                                std::initializer_list<double> refs) {
         return run(page, text, std::span<const double>(refs.begin(), refs.size()));
     }

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
+#include "platform/KeyBar.h"
 #include "platform/Keys.h"
 #include "platform/PollSchedule.h"
 
@@ -31,7 +32,7 @@ class Backend {
     // draws, and when it starts to wait after drawing. Only the page's changed area differs from
     // what the last call was given (the caller clears it afterwards). The page changes as soon as
     // the call returns: a backend copies what it needs to show it again later.
-    virtual void present(const graphics::Page& page) = 0;
+    virtual void present(const graphics::Canvas& page) = 0;
 
     // Microseconds on a clock that never goes back, near 0 when the backend was made.
     virtual std::int64_t nowMicros() const = 0;
@@ -60,6 +61,9 @@ class Backend {
     virtual int takePictureRequests() { return 0; }
     // The window's title (UTF-8), set when a screen opens. Backends without a title ignore it.
     virtual void setTitle(std::string_view /*title*/) {}
+    // The keys the waiting screen takes, for a backend that offers them to tap (a touch screen).
+    // The buttons stay valid for the whole run. Backends with a keyboard ignore it.
+    virtual void showKeyBar(const KeyBar& /*bar*/) {}
 };
 
 } // namespace platform

@@ -36,7 +36,7 @@ constexpr Tone PictureFailedTones[] = {{220, 9}};
 } // namespace
 
 struct Machine::State {
-    State(Backend& b, graphics::Page& p) : backend(b), page(p), originMicros(b.nowMicros()) {}
+    State(Backend& b, graphics::Canvas& p) : backend(b), page(p), originMicros(b.nowMicros()) {}
 
     // Takes the backend's new presses: trapped keys become pending events, the others go into
     // the keyboard buffer.
@@ -134,7 +134,7 @@ struct Machine::State {
     }
 
     Backend& backend;
-    graphics::Page& page;
+    graphics::Canvas& page;
     KeyTraps traps;
     std::deque<KeyCode> buffer;
     std::vector<KeyCode> incoming;
@@ -144,9 +144,10 @@ struct Machine::State {
     bool drawnSinceFrame = true;
     PictureSaver pictureSaver;
     std::string title;
+    KeyBar keyBar;
 };
 
-Machine::Machine(Backend& backend, graphics::Page& page)
+Machine::Machine(Backend& backend, graphics::Canvas& page)
     : state_(std::make_unique<State>(backend, page)) {}
 
 Machine::~Machine() = default;
@@ -298,6 +299,18 @@ void Machine::setTitle(std::string_view title) {
         s.title = std::string(title);
         s.backend.setTitle(title);
     }
+}
+
+void Machine::showKeyBar(const KeyBar& bar) {
+    State& s = *state_;
+    if (bar.name != s.keyBar.name) {
+        s.keyBar = bar;
+        s.backend.showKeyBar(bar);
+    }
+}
+
+KeyBar Machine::keyBar() const {
+    return state_->keyBar;
 }
 
 std::int64_t Machine::timerTicks() const {

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
+#include "platform/KeyBar.h"
 #include "platform/KeyTraps.h"
 #include "platform/Keys.h"
 #include "platform/Shutdown.h"
@@ -28,7 +29,7 @@ class Machine {
     static constexpr int MinToneHz = 37;
     static constexpr int MaxToneHz = 32767;
 
-    Machine(Backend& backend, graphics::Page& page);
+    Machine(Backend& backend, graphics::Canvas& page);
     ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
@@ -63,12 +64,17 @@ class Machine {
 
     // Saves a picture of the page as shown; true when it was saved. It may say why not on
     // stderr, but must not throw. Without one, the window's picture key does nothing.
-    using PictureSaver = std::function<bool(const graphics::Page&)>;
+    using PictureSaver = std::function<bool(const graphics::Canvas&)>;
     // A saved picture is confirmed with a short rising tone sequence, a failure with one low tone.
     void setPictureSaver(PictureSaver saver);
 
     // The window's title; passed on only when it changes.
     void setTitle(std::string_view title);
+    // The keys the waiting screen takes (buttons valid for the whole run); passed on only when
+    // another set is named.
+    void showKeyBar(const KeyBar& bar);
+    // The set shown last; an empty name before the first.
+    KeyBar keyBar() const;
 
     // Timer ticks since the machine was made.
     std::int64_t timerTicks() const;

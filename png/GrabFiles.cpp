@@ -26,7 +26,7 @@ std::string grabFileName(int number) {
     return name.data();
 }
 
-SavedGrab saveGrab(const graphics::Page& page, const std::filesystem::path& dir) {
+SavedGrab saveGrab(const graphics::Canvas& page, const std::filesystem::path& dir) {
     const Bytes bytes = encodePage(page);
     if (bytes.empty()) {
         return {dir / grabFileName(1), "the page cannot be encoded"};

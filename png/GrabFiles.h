@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 
 namespace png {
 
@@ -19,7 +19,7 @@ struct SavedGrab {
 // Saves the page as shown (the render tool's PNG) in `dir` under the first of GRAB_01.png,
 // GRAB_02.png, ... GRAB_99.png, GRAB_100.png ... GRAB_999.png that no file has yet: an existing
 // file is never replaced, even one made between looking and writing.
-SavedGrab saveGrab(const graphics::Page& page, const std::filesystem::path& dir);
+SavedGrab saveGrab(const graphics::Canvas& page, const std::filesystem::path& dir);
 
 // "GRAB_01.png" for 1.
 std::string grabFileName(int number);

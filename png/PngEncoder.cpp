@@ -204,7 +204,7 @@ Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba) {
     return assemble(width, height, 8, ColourTypeRgba, {}, deflater.take());
 }
 
-Bytes encodePage(const graphics::Page& page) {
+Bytes encodePage(const graphics::Canvas& page) {
     std::array<graphics::Rgb, 16> palette{};
     for (int a = 0; a < 16; ++a) {
         palette[static_cast<std::size_t>(a)] = graphics::shownColour(a, page.backgroundEga());

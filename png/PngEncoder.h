@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "graphics/Palette.h"
 
 namespace png {
@@ -33,6 +33,6 @@ Bytes encodeRgba(int width, int height, std::span<const std::uint8_t> rgba);
 
 // The page in the colours a screen shows it, attribute 0 in the page's background colour: what
 // the render tool's shots and the window's Alt+G pictures both are.
-Bytes encodePage(const graphics::Page& page);
+Bytes encodePage(const graphics::Canvas& page);
 
 } // namespace png

@@ -49,7 +49,7 @@ constexpr PixelText HalfTurnScale[] = {
 
 // The last two rows go without a line end, so that nothing can push the page.
 template <std::size_t N>
-void printAll(graphics::Page& page, const CellText (&texts)[N]) {
+void printAll(platform::Page& page, const CellText (&texts)[N]) {
     for (const CellText& t : texts) {
         const auto end = t.row >= 28 ? graphics::LineEnd::No : graphics::LineEnd::Yes;
         page.printAt(t.row, t.column, t.text, end);
@@ -58,7 +58,7 @@ void printAll(graphics::Page& page, const CellText (&texts)[N]) {
 
 // The 40 dotted verticals: n = 1..10 in each of the four decades, so the decade boundaries come
 // twice.
-void drawDecadeLines(graphics::Page& page, double top, double bottom) {
+void drawDecadeLines(platform::Page& page, double top, double bottom) {
     float decade = 1.0F;
     for (int k = 0; k < 4; ++k) {
         for (int n = 1; n <= 10; ++n) {
@@ -93,8 +93,8 @@ bool cutoffInLeftHalf(float fg) {
     return fg <= 1000.0F;
 }
 
-void drawBodeFrame(state::Program& p, state::FilterKind kind) {
-    graphics::Page& page = p.page;
+void drawBodeFrame(state::Program& p, const state::FilterCase& c) {
+    platform::Page& page = p.page;
     page.clearScreen();
     page.setColour(p.colour(ResultFrame), p.colour(ResultBackground));
 
@@ -113,10 +113,10 @@ void drawBodeFrame(state::Program& p, state::FilterKind kind) {
     }
     drawDecadeLines(page, 320, 463);
 
-    const double captionX = cutoffInLeftHalf(p.filter.fg) ? 465 : 25;
+    const double captionX = cutoffInLeftHalf(c.fg) ? 465 : 25;
     page.drawText(442, captionX, p.colour(PhaseScaleText), 32, 1, "Φ=Phasenverschiebung U2/U1");
 
-    if (state::isLcKind(kind)) {
+    if (state::isLcKind(c.kind)) {
         for (const PixelText& t : HalfTurnScale) {
             page.drawText(t.y, t.x, p.colour(PhaseScaleText), 32, 1, t.text);
         }

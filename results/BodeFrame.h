@@ -17,8 +17,9 @@ float phaseToY(state::FilterKind kind, float degrees);
 // caption and the schematic go to the right half.
 bool cutoffInLeftHalf(float fg);
 
-// Clears the page and draws both frames, their dotted grids and scale texts. Leaves the
-// foreground at colour slot 27 and the background at colour slot 35.
-void drawBodeFrame(state::Program& p, state::FilterKind kind);
+// Clears the page and draws both frames, their dotted grids and scale texts for the case's kind,
+// the phase caption away from its fg. Leaves the foreground at colour slot 27 and the background
+// at colour slot 35.
+void drawBodeFrame(state::Program& p, const state::FilterCase& c);
 
 } // namespace results

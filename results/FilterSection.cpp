@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "filters/Dialogs.h"
 #include "results/BodeFrame.h"
@@ -25,20 +26,20 @@ std::string_view sectionName(state::FilterKind kind) {
 }
 
 // The schematic beside the dialog's value table; LC stands higher for its taller table.
-state::SchematicPlacement dialogPlacement(state::FilterKind kind) {
+SchematicPlacement dialogPlacement(state::FilterKind kind) {
     if (state::isLcKind(kind)) {
-        return state::SchematicPlacement{360, 162, 14, 50};
+        return SchematicPlacement{360, 162, 14, 50};
     }
-    return state::SchematicPlacement{360, 178, 15, 50};
+    return SchematicPlacement{360, 178, 15, 50};
 }
 
-void runDialog(state::Program& p, state::FilterKind kind) {
-    if (state::isRcKind(kind)) {
-        filters::runRcDialog(p, kind);
-    } else if (state::isRlKind(kind)) {
-        filters::runRlDialog(p, kind);
+void runDialog(state::Program& p, state::FilterCase& c) {
+    if (state::isRcKind(c.kind)) {
+        filters::runRcDialog(p, c);
+    } else if (state::isRlKind(c.kind)) {
+        filters::runRlDialog(p, c);
     } else {
-        filters::runLcDialog(p, kind);
+        filters::runLcDialog(p, c);
     }
 }
 
@@ -49,16 +50,20 @@ state::MenuEntry runFilterSection(state::Program& p, state::FilterKind kind) {
     // Until the menu arms them again, function and cursor keys do nothing.
     p.machine.disarmKeyTraps();
     p.page.setColour(p.colour(slot::MainText), p.colour(slot::Background));
-    p.placement = dialogPlacement(kind);
     p.page.filledBox(1, 137, 638, 343, p.colour(slot::Background));
-    drawSchematic(p, kind);
+    drawSchematic(p, kind, dialogPlacement(kind));
+    // The dialog starts from the last case; what it was left with stays, also when given up.
+    state::FilterCase entered = p.lastCase;
+    entered.kind = kind;
     try {
-        runDialog(p, kind);
+        runDialog(p, entered);
         filters::confirmValues(p);
     } catch (const state::Abandon&) {
+        p.lastCase = std::move(entered);
         return state::MenuEntry::Resume;
     }
-    showResultScreen(p, kind);
+    p.lastCase = std::move(entered);
+    showResultScreen(p, p.lastCase);
     return state::MenuEntry::Full;
 }
 

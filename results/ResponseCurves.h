@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
 
 namespace results {
@@ -15,15 +15,14 @@ struct ResponsePoint {
     float phaseY = 0;
 };
 
-// A filter's response at f Hz for the values of the dialog (U1 in pixels), placed on the result
-// axes.
-ResponsePoint responseAt(state::FilterKind kind, float f, const state::FilterValues& values);
+// A filter's response at f Hz (U1 in pixels), placed on the result axes.
+ResponsePoint responseAt(const state::FilterCase& c, float f);
 
 // The result screen sweeps five decades, 10 Hz to 1 MHz; points past the page are left out.
 inline constexpr int SweepDecades = 5;
 
 // Plots both curves point by point (amplitude in colour slot 12, phase in slot 16), so they grow
 // together from left to right. Points off the page or not finite are left out.
-void drawResponseCurves(state::Program& p, state::FilterKind kind);
+void drawResponseCurves(state::Program& p, const state::FilterCase& c);
 
 } // namespace results

@@ -187,22 +187,20 @@ int ugLabelRow(float ugPx) {
     return 20 - graphics::floorClamped(rowsAbove, -9, 19);
 }
 
-void drawResultSummary(state::Program& p, state::FilterKind kind) {
-    graphics::Page& page = p.page;
+void drawResultSummary(state::Program& p, const state::FilterCase& c) {
+    platform::Page& page = p.page;
     page.setColour(p.colour(slot::Wires));
-    const ResultPlacement r = resultPlacement(kind, p.filter.fg);
+    const ResultPlacement r = resultPlacement(c.kind, c.fg);
     // The diagram background behind the schematic hides the grid there.
     page.filledBox(r.panelLeft, 176, r.panelRight, 278, p.colour(slot::ResultBackground));
-    p.placement = r.placement;
-    drawSchematic(p, kind);
-    const FittedLine line =
-        fitIntoRow(summaryColumn(kind), summaryLine(kind, p.texts, p.filter.U1));
+    drawSchematic(p, c.kind, r.placement);
+    const FittedLine line = fitIntoRow(summaryColumn(c.kind), summaryLine(c.kind, c.texts, c.U1));
     page.printAt(1, line.column, line.text);
 }
 
-void drawResultMarks(state::Program& p, state::FilterKind kind) {
-    graphics::Page& page = p.page;
-    state::FilterValues& v = p.filter;
+void drawResultMarks(state::Program& p, const state::FilterCase& v) {
+    platform::Page& page = p.page;
+    const state::FilterKind kind = v.kind;
 
     page.setColour(p.colour(slot::CutoffMark));
     if (const auto outside = cutoffOutsideText(kind, v.fgPlace)) {
@@ -215,15 +213,15 @@ void drawResultMarks(state::Program& p, state::FilterKind kind) {
     }
 
     const float sqrt2 = std::sqrt(2.0F);
-    const float ugPx = v.u1Px / sqrt2;
-    v.Ug = v.U1 / sqrt2;
+    const float ugPx = state::u1Pixels(v) / sqrt2;
+    const float Ug = v.U1 / sqrt2;
     const float ugY = amplitudeToY(ugPx);
     page.line(20, ugY, 639, ugY, p.colour(UgMark), Dotted);
     const int row = ugLabelRow(ugPx);
     page.setColour(p.colour(UgMark));
     page.printAt(row, 68, "Ug =       V");
     // From 1000 V on the overflow form is wider than the five columns.
-    const FittedLine ugValue = fitIntoRow(74, graphics::formatUsing("##.##", v.Ug));
+    const FittedLine ugValue = fitIntoRow(74, graphics::formatUsing("##.##", Ug));
     page.printAt(row, ugValue.column, ugValue.text);
 
     if (state::isLcKind(kind)) {

@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "state/FilterValues.h"
+#include "results/Schematic.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
-#include "state/SchematicPlacement.h"
 
 namespace results {
 
 // The schematic inside the amplitude diagram, in the half away from the fg mark, and the x range
 // of the panel cleared behind it (y 176 to 278).
 struct ResultPlacement {
-    state::SchematicPlacement placement;
+    SchematicPlacement placement;
     float panelLeft = 0;
     float panelRight = 0;
 };
@@ -37,10 +37,10 @@ int markLabelColumn(float markX);
 int ugLabelRow(float ugPx);
 
 // Places and draws the schematic with its panel and prints the summary line (colour slot 25).
-void drawResultSummary(state::Program& p, state::FilterKind kind);
+void drawResultSummary(state::Program& p, const state::FilterCase& c);
 
-// The fg mark and label (or the text that stands for them), the Ug line and label (writes Ug),
-// and for LC the fr mark, its label and the version text.
-void drawResultMarks(state::Program& p, state::FilterKind kind);
+// The fg mark and label (or the text that stands for them), the Ug line and label, and for LC
+// the fr mark, its label and the version text.
+void drawResultMarks(state::Program& p, const state::FilterCase& c);
 
 } // namespace results

@@ -3,6 +3,7 @@
 #include "results/BodeFrame.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
+#include "ui/KeySets.h"
 
 namespace results {
 namespace {
@@ -17,6 +18,7 @@ void playJingle(state::Program& p) {
 // Any key ends the screen, also one typed while the curves were drawn; none of them is kept.
 // Trapped keys never reach the buffer, so they cannot end it.
 void waitForAnyKey(state::Program& p) {
+    const ui::ShownKeys keys(p, ui::KeySet::Result);
     p.machine.waitKeyAvailable();
     while (!p.machine.readKey().empty()) {
     }
@@ -24,11 +26,11 @@ void waitForAnyKey(state::Program& p) {
 
 } // namespace
 
-void showResultScreen(state::Program& p, state::FilterKind kind) {
-    drawBodeFrame(p, kind);
-    drawResultSummary(p, kind);
-    drawResponseCurves(p, kind);
-    drawResultMarks(p, kind);
+void showResultScreen(state::Program& p, const state::FilterCase& c) {
+    drawBodeFrame(p, c);
+    drawResultSummary(p, c);
+    drawResponseCurves(p, c);
+    drawResultMarks(p, c);
     // Queued: the tones play while the wait runs.
     playJingle(p);
     waitForAnyKey(p);

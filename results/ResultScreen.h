@@ -4,9 +4,9 @@
 
 namespace results {
 
-// The result screen of filter kind 1 to 6 over the values the dialog settled: frame, schematic
-// and summary, curves, marks, the jingle; returns once a key has been pressed, with every waiting
-// key discarded.
-void showResultScreen(state::Program& p, state::FilterKind kind);
+// The result screen of a filter case as its dialog settled it: frame, schematic and summary,
+// curves, marks, the jingle; returns once a key has been pressed, with every waiting key
+// discarded.
+void showResultScreen(state::Program& p, const state::FilterCase& c);
 
 } // namespace results

@@ -22,12 +22,11 @@ constexpr double CellLimit = 1000.0;
 
 } // namespace
 
-void drawSchematic(state::Program& p, state::FilterKind kind) {
+void drawSchematic(state::Program& p, state::FilterKind kind, const SchematicPlacement& placement) {
     if (state::menuNumber(kind) < 1 ||
         state::menuNumber(kind) > static_cast<int>(schematic::Kinds.size())) {
         return;
     }
-    const auto& placement = p.placement;
     const auto labelRow = graphics::roundHalfEven(placement.labelRow, CellLimit);
     const auto labelColumn = graphics::roundHalfEven(placement.labelColumn, CellLimit);
     if (!graphics::roundHalfEven(placement.originX, OriginLimit) ||
@@ -38,12 +37,12 @@ void drawSchematic(state::Program& p, state::FilterKind kind) {
         schematic::Kinds[static_cast<std::size_t>(state::menuNumber(kind) - 1)];
     const double ox = placement.originX;
     const double oy = placement.originY;
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     const int wires = p.colour(state::slot::Wires);
 
     // One step: a key handler must not move the pen between the terminal and the wires that
     // start from it, nor change the foreground colour halfway through.
-    const graphics::Page::StepGuard oneStep(page);
+    const platform::Page::StepGuard oneStep(page);
 
     // The DRAW strings start from the pen the upper input terminal leaves at its centre.
     page.circle(ox + InputX, oy + UpperY, TerminalRadius);

@@ -12,9 +12,9 @@ check() { # folder, the folders it must not include
         fi
     done
 }
-check graphics png platform state ui filters results explain wien shell shot app
-check png platform state ui filters results explain wien shell shot app
-check platform png state ui filters results explain wien shell shot app
+check graphics circuits png platform state ui filters results explain wien shell shot app
+check png circuits platform state ui filters results explain wien shell shot app
+check platform circuits png state ui filters results explain wien shell shot app
 check state png ui filters results explain wien shell shot app
 check ui png filters results explain wien shell shot app
 check filters png results explain wien shell shot app
@@ -24,6 +24,13 @@ check wien png results explain shell shot app
 check shell png shot app
 check app shot
 check shot app
+# The physics stands on the C++ standard library alone: its own headers, and standard headers,
+# whose names have neither a dot nor a slash.
+if grep -rn --include='*.cpp' --include='*.h' -E '^[[:space:]]*#[[:space:]]*include' circuits |
+    grep -v -E '#[[:space:]]*include[[:space:]]*("circuits/[A-Za-z0-9_]+[.]h"|<[a-z_]+>)'; then
+    echo "layers: circuits/ includes only itself and the C++ standard library" >&2
+    status=1
+fi
 if grep -rn --include='*.cpp' --include='*.h' -E '#include *[<"]SDL' . \
     --exclude-dir=build --exclude-dir=build-sanitize --exclude-dir=build-release \
     --exclude-dir=build-web --exclude-dir=build-fuzz --exclude-dir=node_modules \

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The browser test: the page from build-web/ in Debian's Chromium, compared with what
-# build/bodelab-shot renders for the same keys. Run scripts/build-web.sh and build the desktop
+# The browser tests: the page from build-web/ in Debian's Chromium, keys and taps, compared with
+# what build/bodelab-shot renders for the same keys. Run scripts/build-web.sh and build the desktop
 # first (scripts/test.sh does both).
 set -eu
 cd "$(dirname "$0")/.."
@@ -11,3 +11,6 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/browser-test.mjs build-web build/bodelab-shot tests/web/rc-lowpass.shot \
     build/browser-test
+# Taps alone on phone and tablet screens, the layout, offline use and the single-file page.
+node tests/web/touch-test.mjs build-web build/bodelab-shot tests/web/touch-path.shot \
+    build/touch-test

@@ -68,11 +68,12 @@ state::MenuEntry showColourMenu(state::Program& p) {
     ui::drawEnterArrow(p, 360, 558, text);
     page.line(0, 463, 639, 463, text);
 
-    p.colourMenuKey = ui::blinkUntilKey(
-        p, ui::questionMarkCycle(390, 560, state::slot::Question, state::slot::KeyHints));
+    const std::string key = ui::blinkUntilKey(
+        p, ui::questionMarkCycle(390, 560, state::slot::Question, state::slot::KeyHints),
+        ui::KeySet::ColourMenu);
     // The key is a code page 437 code (a typed "ä" is 132), not text in the source's encoding.
-    page.printAt(27, 73, graphics::cp437ToUtf8(p.colourMenuKey), graphics::LineEnd::No);
-    if (const auto scheme = schemeOfKey(p.colourMenuKey)) {
+    page.printAt(27, 73, graphics::cp437ToUtf8(key), graphics::LineEnd::No);
+    if (const auto scheme = schemeOfKey(key)) {
         applyColourScheme(p, *scheme);
     }
     clearPanel(p);

@@ -18,7 +18,8 @@ state::MenuEntry confirmExit(state::Program& p) {
     ui::drawEnterArrow(p, 440, 425, question);
 
     const platform::KeyCode key = ui::blinkUntilKey(
-        p, ui::questionMarkCycle(440, 560, state::slot::Question, state::slot::Question));
+        p, ui::questionMarkCycle(440, 560, state::slot::Question, state::slot::Question),
+        ui::KeySet::ExitQuestion);
     if (key == "j" || key == "J" || key == platform::key::Enter) {
         p.machine.sound(p.tones.C6, 3);
         p.machine.sound(p.tones.A4, 3);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/Version.h"
+#include "ui/KeySets.h"
 #include "ui/NestedScreens.h"
 
 namespace shell {
@@ -117,6 +118,7 @@ void showInfoScreen(state::Program& p, const InfoScreen& screen) {
         // Each poll is a check point, so another trapped key can open its screen over this one;
         // when that one has cleared the panel, this one is drawn again and waits on.
         const ui::NestedScreenWatch nested(p, [&p, &screen] { drawInfoScreen(p, screen); });
+        const ui::ShownKeys keys(p, ui::KeySet::AnyKey);
         p.machine.waitKey();
     }
     clearPanel(p);

@@ -62,7 +62,7 @@ void drawHeader(state::Program& p) {
 
 struct IconPlacement {
     state::FilterKind kind;
-    state::SchematicPlacement placement;
+    results::SchematicPlacement placement;
 };
 
 constexpr std::array<IconPlacement, 6> Icons = {{
@@ -90,8 +90,7 @@ void drawLowerPart(state::Program& p) {
     page.filledBox(1, 342, 638, 462, p.colour(state::slot::Background));
 
     for (const IconPlacement& icon : Icons) {
-        p.placement = icon.placement;
-        results::drawSchematic(p, icon.kind);
+        results::drawSchematic(p, icon.kind, icon.placement);
     }
 
     page.line(0, 136, 639, 136);

@@ -35,18 +35,18 @@ void clearForSection(state::Program& p) {
 } // namespace
 
 state::MenuEntry runMenuPrompt(state::Program& p) {
-    p.menuKey = ui::blinkUntilKey(p, MenuPromptCycle);
-    if (p.menuKey == "f" || p.menuKey == "F") {
+    const std::string menuKey = ui::blinkUntilKey(p, MenuPromptCycle, ui::KeySet::Menu);
+    if (menuKey == "f" || menuKey == "F") {
         return showColourMenu(p);
     }
-    p.menuChoice = graphics::leadingNumber(p.menuKey);
+    const float menuChoice = graphics::leadingNumber(menuKey);
     // The number replaces the prompt glyph in column 33.
-    p.page.printNumberAt(5, 32, p.menuChoice);
-    if (p.menuChoice == 0.0F) {
+    p.page.printNumberAt(5, 32, menuChoice);
+    if (menuChoice == 0.0F) {
         return confirmExit(p);
     }
     clearForSection(p);
-    const int choice = graphics::roundHalfEvenClamped(p.menuChoice, 0, 10);
+    const int choice = graphics::roundHalfEvenClamped(menuChoice, 0, 10);
     if (const auto kind = state::filterKindOf(choice)) {
         return results::runFilterSection(p, *kind);
     }

@@ -7,6 +7,7 @@
 #include "shell/ColourSchemes.h"
 #include "shell/MainMenu.h"
 #include "shell/Version.h"
+#include "ui/KeySets.h"
 
 namespace shell {
 namespace {
@@ -24,6 +25,7 @@ bool textRendererReady() {
 void reportMissingFonts(state::Program& p) {
     p.page.printAt(1, 1, "Die Schriften für die Textausgabe fehlen.");
     p.page.printAt(2, 1, "Programmende mit beliebiger Taste.");
+    const ui::ShownKeys keys(p, ui::KeySet::AnyKey);
     p.machine.waitKey();
 }
 
@@ -33,7 +35,6 @@ void runBodelab(state::Program& p, ColourScheme startScheme) {
     p.tones = state::ToneTable{};
     p.versionText = std::string("\x0e").append(VersionName); // glyph 14: a circled C in font 31
     applyColourScheme(p, startScheme);
-    p.colourMenuKey.clear();
     p.page.open();
     p.draw.reset();
     if (!textRendererReady()) {

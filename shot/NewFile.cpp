@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-namespace shell {
+namespace shot {
 
 bool writeNewFile(const std::filesystem::path& path, std::span<const char> bytes) {
     std::error_code ignored;
@@ -21,4 +21,4 @@ bool writeNewFile(const std::filesystem::path& path, std::span<const char> bytes
     return false;
 }
 
-} // namespace shell
+} // namespace shot

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <span>
 
-namespace shell {
+namespace shot {
 
 // Writes `bytes` as the file at `path`, replacing what was there by a new file rather than by
 // emptying the old: ext4 sends a file emptied and written again to the disk as it is closed,
@@ -15,4 +15,4 @@ inline bool writeNewFile(const std::filesystem::path& path, std::span<const std:
     return writeNewFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
-} // namespace shell
+} // namespace shot

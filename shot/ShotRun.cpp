@@ -13,7 +13,7 @@
 #include "shot/NewFile.h"
 #include "shot/ShotScript.h"
 
-namespace shell {
+namespace shot {
 namespace {
 
 bool writeText(const std::filesystem::path& path, const std::string& text) {
@@ -29,12 +29,12 @@ Shot capture(const state::Program& p, const graphics::TextLog& log, const std::s
 
 // A script that can be read twice (a file, a string) is read through once before it runs, so a
 // bad line runs nothing; a pipe is only read as it runs.
-std::optional<platform::ScriptError> errorOfWholeScript(std::istream& script) {
+std::optional<ScriptError> errorOfWholeScript(std::istream& script) {
     const auto start = script.tellg();
     if (start == std::istream::pos_type(-1)) {
         return std::nullopt;
     }
-    platform::ShotScriptReader reader(script);
+    ShotScriptReader reader(script);
     while (reader.next()) {
     }
     script.clear();
@@ -95,7 +95,7 @@ std::uint8_t Shot::attribute(int x, int y) const {
 }
 
 std::string Shot::textLogText() const {
-    return shell::textLogText(textLog);
+    return shot::textLogText(textLog);
 }
 
 const Shot* ShotResult::findShot(std::string_view name) const {
@@ -143,7 +143,7 @@ std::string toneLogText(std::span<const platform::ToneRecord> tones) {
 
 ShotResult runShotScript(std::istream& script, ShotOptions options) {
     ShotResult result;
-    const auto badScript = [&result](const platform::ScriptError& e) {
+    const auto badScript = [&result](const ScriptError& e) {
         result.exitStatus = 2;
         result.message = "line " + std::to_string(e.line) + ": " + e.message;
     };
@@ -197,7 +197,7 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         if (options.outDir) {
             const auto picture = *options.outDir / (name + ".png");
             const auto text = *options.outDir / (name + ".txt");
-            if (!writeNewFile(picture, png::encodePage(program.page))) {
+            if (!writeNewFile(picture, png::encodePage(program.canvas))) {
                 fileFailed(picture);
             }
             if (!writeText(text, textLogText(textLog.records()))) {
@@ -205,9 +205,9 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
             }
         }
     };
-    platform::ShotScriptReader reader(script);
+    ShotScriptReader reader(script);
     backend.feedFrom([&] {
-        std::optional<platform::ScriptStep> step = reader.next();
+        std::optional<ScriptStep> step = reader.next();
         if (!step) {
             if (reader.error()) {
                 badScript(*reader.error());
@@ -218,9 +218,9 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
             return false;
         }
         const std::int64_t at = platform::ticksToMicros(step->tick);
-        if (step->kind == platform::ScriptStep::Kind::Press) {
+        if (step->kind == ScriptStep::Kind::Press) {
             backend.pressAt(at, std::move(step->key));
-        } else if (step->kind == platform::ScriptStep::Kind::Picture) {
+        } else if (step->kind == ScriptStep::Kind::Picture) {
             backend.requestPictureAt(at);
         } else {
             backend.actAt(at, [&takeShot, name = std::move(step->shotName), tick = step->tick] {
@@ -230,7 +230,7 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         return true;
     });
     if (options.pictureDir) {
-        program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Page& page) {
+        program.machine.setPictureSaver([dir = *options.pictureDir](const graphics::Canvas& page) {
             const png::SavedGrab grab = png::saveGrab(page, dir);
             if (!grab.saved()) {
                 std::fprintf(stderr, "bodelab-shot: %s\n", grab.failure().c_str());
@@ -246,7 +246,7 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
         if (options.program) {
             options.program(program);
         } else {
-            runBodelab(program);
+            shell::runBodelab(program);
         }
         result.programEnded = true;
     } catch (const platform::Shutdown&) {
@@ -269,4 +269,4 @@ ShotResult runShotScript(std::string_view script, ShotOptions options) {
     return runShotScript(in, std::move(options));
 }
 
-} // namespace shell
+} // namespace shot

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/Program.h"
 
-namespace shell {
+namespace shot {
 
 // A key pressed at the n-th check point of the run (1 = the first), while the clock stands still:
 // "F1 while the menu is still drawing".
@@ -88,4 +88,4 @@ std::string textLogText(const std::vector<graphics::TextRecord>& log);
 // One line per tone: "tick frequency duration".
 std::string toneLogText(std::span<const platform::ToneRecord> tones);
 
-} // namespace shell
+} // namespace shot

@@ -7,7 +7,7 @@
 #include "graphics/Cp437.h"
 #include "graphics/ShownText.h"
 
-namespace platform {
+namespace shot {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -27,13 +27,13 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // The code page 437 code of one character that can be typed (no control characters).
-std::optional<KeyCode> typedCharacter(std::string_view utf8) {
+std::optional<platform::KeyCode> typedCharacter(std::string_view utf8) {
     const auto code = graphics::toCp437(utf8);
     if (!code || code->size() != 1 || static_cast<unsigned char>((*code)[0]) < 32 ||
         (*code)[0] == 127) {
         return std::nullopt;
     }
-    return KeyCode{*code};
+    return platform::KeyCode{*code};
 }
 
 bool validShotName(std::string_view name) {
@@ -60,32 +60,32 @@ std::string shownScriptText(std::string_view text, std::size_t maxCharacters) {
     return graphics::shownText(text, maxCharacters);
 }
 
-std::optional<KeyCode> keyOfScriptName(std::string_view name) {
+std::optional<platform::KeyCode> keyOfScriptName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, char>, 5> named = {
         {{"Enter", '\r'}, {"Backspace", '\b'}, {"Escape", '\x1b'}, {"Space", ' '}, {"Tab", '\t'}}};
     for (const auto& [n, c] : named) {
         if (name == n) {
-            return KeyCode(1, c);
+            return platform::KeyCode(1, c);
         }
     }
     if (name == "Up") {
-        return key::Up;
+        return platform::key::Up;
     }
     if (name == "Down") {
-        return key::Down;
+        return platform::key::Down;
     }
     if (name == "Left") {
-        return key::Left;
+        return platform::key::Left;
     }
     if (name == "Right") {
-        return key::Right;
+        return platform::key::Right;
     }
     if (name.size() >= 2 && name[0] == 'F') {
         int n = 0;
         const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
         if (ec == std::errc{} && end == name.data() + name.size() && n >= 1 && n <= 12 &&
             name[1] != '0') {
-            return key::function(n);
+            return platform::key::function(n);
         }
     }
     const auto c = graphics::decodeUtf8(name);
@@ -148,7 +148,7 @@ bool ShotScriptReader::readLine() {
     return true;
 }
 
-ScriptStep ShotScriptReader::press(KeyCode key) {
+ScriptStep ShotScriptReader::press(platform::KeyCode key) {
     ScriptStep step{ScriptStep::Kind::Press, tick_, std::move(key), {}, lineNumber_};
     tick_ += KeyTicks;
     return step;
@@ -235,4 +235,4 @@ std::optional<ScriptStep> ShotScriptReader::stepOfLine() {
     return fail("unknown command " + quoted(command));
 }
 
-} // namespace platform
+} // namespace shot

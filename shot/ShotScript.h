@@ -10,7 +10,7 @@
 
 #include "platform/Keys.h"
 
-namespace platform {
+namespace shot {
 
 // One thing a key script does at a time on its clock: a key pressed, a shot taken, or the
 // window's picture key pressed.
@@ -18,8 +18,8 @@ struct ScriptStep {
     enum class Kind { Press, Shot, Picture };
     Kind kind = Kind::Press;
     std::int64_t tick = 0;
-    KeyCode key;          // Press (Picture: the window takes the key)
-    std::string shotName; // Shot
+    platform::KeyCode key; // Press (Picture: the window takes the key)
+    std::string shotName;  // Shot
     int line = 0;
 };
 
@@ -59,7 +59,7 @@ class ShotScriptReader {
     std::optional<ScriptStep> stepOfLine();
     std::optional<ScriptStep> nextTyped();
     std::optional<ScriptStep> fail(std::string message);
-    ScriptStep press(KeyCode key);
+    ScriptStep press(platform::KeyCode key);
 
     std::istream& in_;
     std::string line_;
@@ -72,10 +72,10 @@ class ShotScriptReader {
 };
 
 // The key code of a script key name, or nothing.
-std::optional<KeyCode> keyOfScriptName(std::string_view name);
+std::optional<platform::KeyCode> keyOfScriptName(std::string_view name);
 
 // Script text as a message shows it: control bytes and bytes that are not UTF-8 as \xNN, and at
 // most `maxCharacters` characters, then "...".
 std::string shownScriptText(std::string_view text, std::size_t maxCharacters = 40);
 
-} // namespace platform
+} // namespace shot

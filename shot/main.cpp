@@ -71,12 +71,12 @@ int main(int argc, char** argv) {
         return cannotRead("");
     }
     try {
-        shell::ShotOptions options;
+        shot::ShotOptions options;
         options.outDir = std::filesystem::path(argv[2]);
         options.pictureDir = options.outDir;
         options.keepShots = false;
         options.keepTones = false;
-        const shell::ShotResult result = shell::runShotScript(in, options);
+        const shot::ShotResult result = shot::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),
                          result.message.c_str());

@@ -33,6 +33,7 @@ inline constexpr int ExplainTitleFill = 70;
 inline constexpr int ConfirmPrompt = 71;
 inline constexpr int ConfirmPromptErase = 72;
 inline constexpr int Formulas = 74;
+inline constexpr int WienAmplitudeCurve = Formulas; // the Wien diagram's U2 shares it
 inline constexpr int Phasors = 75;
 inline constexpr int ExplainCurves = 77;
 inline constexpr int ExplainLabels = 78;

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "circuits/WienModel.h"
+#include "graphics/Canvas.h"
 #include "graphics/DrawMacro.h"
-#include "graphics/Page.h"
 #include "platform/Machine.h"
+#include "platform/Page.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
-#include "state/SchematicPlacement.h"
+#include "state/FilterCase.h"
 #include "state/ToneTable.h"
-#include "state/WienValues.h"
+#include "state/WienFieldReach.h"
 
 namespace state {
 
@@ -19,25 +20,21 @@ enum class MenuEntry { Full, Resume, Leave };
 
 // Everything the program keeps for the whole run, passed by reference to every screen.
 struct Program {
-    explicit Program(platform::Backend& backend) : machine(backend, page) {
-        page.setCheckPointHook([this] { machine.checkPoint(); });
-    }
+    explicit Program(platform::Backend& backend)
+        : machine(backend, canvas), page(canvas, [this] { machine.checkPoint(); }) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    graphics::Page page;
+    graphics::Canvas canvas; // what the backend shows
     graphics::DrawMacro draw;
     platform::Machine machine;
+    platform::Page page; // what the screens draw on, a check point after each drawing step
     ColourSlots colours;
-    FilterValues filter;
-    ValueTexts texts;
-    SchematicPlacement placement;
     ToneTable tones;
-    std::string menuKey;
-    float menuChoice = 0;
     std::string versionText;
-    std::string colourMenuKey;
-    WienValues wien;
+    // The filter of the last dialog, the values it was left with even when it was given up.
+    FilterCase lastCase;
+    circuits::WienValues wien;
     // The Wien section's step sizes, kept from one entry into the section to the next.
     float lastResistanceStep = 0;
     float lastCapacitanceStep = 0;

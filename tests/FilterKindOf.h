@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 // Tests name filters by their menu numbers, as the cases in the tables read best that way.
 inline state::FilterKind kindOf(int menuNumber) {

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "graphics/TextLog.h"
+#include "platform/Page.h"
 
 namespace tests {
 
@@ -12,7 +13,10 @@ namespace tests {
 // on to the sink the page had, so a render run's own text log goes on as before.
 class TextHistory final : public graphics::TextSink {
   public:
-    explicit TextHistory(graphics::Page& page) : next_(page.textSink()) { page.setTextSink(this); }
+    explicit TextHistory(graphics::Canvas& page) : next_(page.textSink()) {
+        page.setTextSink(this);
+    }
+    explicit TextHistory(platform::Page& page) : TextHistory(page.canvas()) {}
     TextHistory(const TextHistory&) = delete;
     TextHistory& operator=(const TextHistory&) = delete;
 

@@ -63,13 +63,13 @@ const std::array<char32_t, 256>& Cp437Unicode = graphics::cp437Table();
 std::vector<int> codesOf(std::string_view utf8) {
     std::vector<int> codes;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? b0 : b0 & (0x7FU >> length);
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3FU);
+        const auto character = graphics::decodeUtf8(utf8.substr(i));
+        if (!character) {
+            fail("not UTF-8 at byte " + std::to_string(i) + " of \"" + std::string(utf8) + "\"");
         }
-        const auto* found = std::find(Cp437Unicode.begin() + 1, Cp437Unicode.end(), c);
+        const std::size_t length = character->length;
+        const auto* found =
+            std::find(Cp437Unicode.begin() + 1, Cp437Unicode.end(), character->codePoint);
         if (found == Cp437Unicode.end()) {
             fail("no code page 437 code for \"" + std::string(utf8.substr(i, length)) + "\"");
         }

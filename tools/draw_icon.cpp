@@ -15,10 +15,10 @@
 #include <system_error>
 #include <vector>
 
-#include "filters/FilterResponse.h"
-#include "graphics/Fonts.h"
+#include "circuits/FilterResponse.h"
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
+#include "graphics/TextAdvance.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "png/PngEncoder.h"
 #include "results/Schematic.h"
@@ -94,7 +94,7 @@ Layout layoutFor(int size, int master) {
 }
 
 // A filled box with round corners.
-void roundedBox(graphics::Page& page, Box b, double r, int colour) {
+void roundedBox(platform::Page& page, Box b, double r, int colour) {
     page.filledBox(b.x1 + r, b.y1, b.x2 - r, b.y2, colour);
     page.filledBox(b.x1, b.y1 + r, b.x2, b.y2 - r, colour);
     for (const auto [cx, cy] : {std::array{b.x1 + r, b.y1 + r}, std::array{b.x2 - r, b.y1 + r},
@@ -106,19 +106,10 @@ void roundedBox(graphics::Page& page, Box b, double r, int colour) {
     }
 }
 
-int textWidth(int font, int mode, std::string_view text) {
-    const graphics::BitmapFont* f = graphics::pixelFont(font);
-    int width = 0;
-    for (const char c : text) {
-        width += f->widths[static_cast<unsigned char>(c)] + mode;
-    }
-    return width;
-}
-
 using Points = std::vector<std::array<double, 2>>;
 
 // A thick polyline: the same line drawn at neighbouring offsets across and along.
-void thickLine(graphics::Page& page, const Points& points, int colour, double width,
+void thickLine(platform::Page& page, const Points& points, int colour, double width,
                std::uint16_t style = 0xFFFF) {
     const int thickness = graphics::roundHalfEvenClamped(width, 0, LargestSize);
     for (int d = -(thickness / 2); d < thickness - thickness / 2; ++d) {
@@ -131,7 +122,7 @@ void thickLine(graphics::Page& page, const Points& points, int colour, double wi
     }
 }
 
-void drawBodeDiagram(graphics::Page& page, const Layout& l) {
+void drawBodeDiagram(platform::Page& page, const Layout& l) {
     const Box d = l.diagram;
     const double decades = 4.0; // 10 Hz to 100 kHz, as the result screens
     const auto xOf = [&](double f) {
@@ -148,8 +139,9 @@ void drawBodeDiagram(graphics::Page& page, const Layout& l) {
     constexpr float R = 1000.0F;
     constexpr float C = 159.155e-9F;
     Points amplitude, phase;
-    for (const float f : filters::sweepFrequencies(4)) {
-        const filters::Response r = filters::response(state::FilterKind::RcLowPass, f, R, C, 0, 1);
+    for (const float f : circuits::sweepFrequencies(4)) {
+        const circuits::Response r =
+            circuits::response(state::FilterKind::RcLowPass, f, R, C, 0, 1);
         amplitude.push_back({xOf(f), d.y2 - (d.y2 - d.y1) * static_cast<double>(r.amplitude)});
         phase.push_back(
             {xOf(f), d.y1 + (d.y2 - d.y1) * static_cast<double>(-r.phaseDegrees) / 90.0});
@@ -163,7 +155,7 @@ void drawBodeDiagram(graphics::Page& page, const Layout& l) {
 }
 
 void drawMaster(state::Program& p, const Layout& l, int master) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.open();
     shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
     page.setColour(Ink, PaperEga);
@@ -183,23 +175,23 @@ void drawMaster(state::Program& p, const Layout& l, int master) {
     thickLine(page, {{paper.x1, barBottom}, {paper.x2, barBottom}}, Ink, l.barLineWidth);
     if (l.titleText) {
         constexpr std::string_view Name = "bodelab";
-        page.drawText(card.y1 + (l.titleHeight - 16) / 2 + 1, (master - textWidth(34, 2, Name)) / 2,
-                      TitleText, 34, 2, Name);
+        page.drawText(card.y1 + (l.titleHeight - 16) / 2 + 1,
+                      (master - graphics::textAdvance(34, 2, Name)) / 2, TitleText, 34, 2, Name);
     }
 
     drawBodeDiagram(page, l);
 
     if (l.schematic) {
         // The menu's first icon, four cells to the right: labels stay on the character grid.
-        p.placement = state::SchematicPlacement{-18 + 32, 146, 13, 3 + 4};
         page.setColour(p.colour(state::slot::Wires), PaperEga);
-        results::drawSchematic(p, state::FilterKind::RcLowPass);
+        results::drawSchematic(p, state::FilterKind::RcLowPass,
+                               results::SchematicPlacement{-18 + 32, 146, 13, 3 + 4});
     }
 }
 
 // The master averaged down to size x size, each target pixel the area it covers; colours are
 // weighted by how much of that area is drawn, so the edge of the card fades out cleanly.
-std::vector<std::uint8_t> averagedRgba(const graphics::Page& page, int master, int size) {
+std::vector<std::uint8_t> averagedRgba(const platform::Page& page, int master, int size) {
     const double step = static_cast<double>(master) / size;
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(size * size * 4));

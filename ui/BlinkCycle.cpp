@@ -40,6 +40,12 @@ platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cy
     }
 }
 
+platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle, KeySet keys,
+                                const std::function<bool()>& stop) {
+    const ShownKeys shown(p, keys);
+    return blinkUntilKey(p, cycle, stop);
+}
+
 std::array<BlinkStep, 4> questionMarkCycle(int y, int x, int questionSlot, int invertedSlot) {
     using Kind = BlinkText::Kind;
     const int erase = state::slot::Background;

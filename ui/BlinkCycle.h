@@ -8,6 +8,7 @@
 
 #include "platform/Keys.h"
 #include "state/Program.h"
+#include "ui/KeySets.h"
 
 namespace ui {
 
@@ -38,6 +39,9 @@ struct BlinkStep {
 // the next one. Every pause is a check point. With `stop`, asked after every step, the blinking
 // ends early once it says so, returning the key its cycle read ("" for none).
 platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle,
+                                const std::function<bool()>& stop = {});
+// The same while the prompt names the keys it takes.
+platform::KeyCode blinkUntilKey(state::Program& p, std::span<const BlinkStep> cycle, KeySet keys,
                                 const std::function<bool()>& stop = {});
 
 // The pixel-font prompt of the colour menu and the exit question: "?" in the first slot, 0.2 s,

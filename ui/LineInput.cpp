@@ -21,7 +21,7 @@ constexpr std::size_t MaxLineLength = 255;
 // pixels and puts them back, so it never leaves a mark on what the dialog wrote there.
 class TextCursor {
   public:
-    explicit TextCursor(graphics::Page& page) : page_(page) {}
+    explicit TextCursor(platform::Page& page) : page_(page) {}
     TextCursor(const TextCursor&) = delete;
     TextCursor& operator=(const TextCursor&) = delete;
     // Runs while an abandon or shutdown unwinds: restore the cell, but no check point here.
@@ -34,7 +34,7 @@ class TextCursor {
         }
         x0_ = 8 * (column - 1);
         y0_ = 16 * (row - 1);
-        const graphics::Page::StepGuard step(page_);
+        const platform::Page::StepGuard step(page_);
         for (int y = 0; y < CellHeight; ++y) {
             for (int x = 0; x < CellWidth; ++x) {
                 saved_[index(x, y)] = page_.attribute(x0_ + x, y0_ + y);
@@ -42,7 +42,7 @@ class TextCursor {
         }
         for (int y = UnderscoreTop; y <= UnderscoreBottom; ++y) {
             for (int x = 0; x < CellWidth - 1; ++x) {
-                page_.plot(x0_ + x, y0_ + y, page_.foreground());
+                page_.painter().plot(x0_ + x, y0_ + y, page_.foreground());
             }
         }
         shown_ = true;
@@ -52,7 +52,7 @@ class TextCursor {
         if (!shown_) {
             return;
         }
-        const graphics::Page::StepGuard step(page_);
+        const platform::Page::StepGuard step(page_);
         restore();
     }
 
@@ -64,7 +64,7 @@ class TextCursor {
         shown_ = false;
         for (int y = 0; y < CellHeight; ++y) {
             for (int x = 0; x < CellWidth; ++x) {
-                page_.plot(x0_ + x, y0_ + y, saved_[index(x, y)]);
+                page_.painter().plot(x0_ + x, y0_ + y, saved_[index(x, y)]);
             }
         }
     }
@@ -75,7 +75,7 @@ class TextCursor {
     static constexpr int UnderscoreBottom = 14;
     static std::size_t index(int x, int y) { return static_cast<std::size_t>(y * CellWidth + x); }
 
-    graphics::Page& page_;
+    platform::Page& page_;
     std::array<std::uint8_t, 8 * 16> saved_{};
     int x0_ = 0;
     int y0_ = 0;
@@ -84,7 +84,7 @@ class TextCursor {
 
 // Echoes one code page 437 character; characters past the last column are kept but not shown,
 // because the page must not wrap into the dialog's other rows.
-void echo(graphics::Page& page, int row, int column, char code) {
+void echo(platform::Page& page, int row, int column, char code) {
     if (column <= graphics::GridColumns) {
         page.printAt(row, column, graphics::cp437ToUtf8(std::string(1, code)),
                      graphics::LineEnd::No);
@@ -93,7 +93,7 @@ void echo(graphics::Page& page, int row, int column, char code) {
 
 // The raw line in code page 437 bytes, one per typed character.
 std::string collectLine(state::Program& p, int row, int col, bool questionMark) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.locate(row, col);
     int start = col;
     if (questionMark) {

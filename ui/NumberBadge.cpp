@@ -7,7 +7,7 @@ namespace ui {
 
 void drawNumberBadge(state::Program& p, const NumberBadge& badge, int digitColour, int borderColour,
                      int fillColour, std::optional<int> outlineColour) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.setColour(digitColour);
     page.printAt(badge.row, badge.column, badge.digit);
     page.box(badge.topLeft.x, badge.topLeft.y, badge.bottomRight.x, badge.bottomRight.y,

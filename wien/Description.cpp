@@ -72,9 +72,9 @@ struct FormulaText {
     std::string_view text;
 };
 
-constexpr int Formula = slot::Formulas;     // 74
-constexpr int Frame = slot::WienPanels;     // 80
-constexpr int Ground = slot::WienPanelFill; // 111
+constexpr int Formula = slot::Formulas;
+constexpr int Frame = slot::WienPanels;
+constexpr int Ground = slot::WienPanelFill;
 
 // A framed fraction "fo = 1 / denominator" on a filled ground, with notes beside it.
 struct FormulaBox {
@@ -130,7 +130,7 @@ void drawWienDescription(state::Program& p) {
     write(p, FeedbackDegree, Small);
     write(p, Procedure, Small);
 
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     for (const FormulaBox& box : FormulaBoxes) {
         page.box(box.topLeft.x, box.topLeft.y, box.bottomRight.x, box.bottomRight.y,
                  p.colour(Frame));

@@ -16,7 +16,7 @@ template <typename... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
 void drawFigure(state::Program& p, const Placed& figure) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     const auto colourOf = [&p](std::optional<int> slot) -> std::optional<int> {
         if (slot) {
             return p.colour(*slot);

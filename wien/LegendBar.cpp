@@ -35,7 +35,7 @@ constexpr std::string_view ArrowRight = "\x17";
 constexpr std::string_view ArrowLeft = "\x18";
 constexpr std::string_view KeyCap = "\x12";
 
-constexpr int Keys = slot::WienKeyHints; // 110
+constexpr int Keys = slot::WienKeyHints;
 
 constexpr auto Items = std::to_array<LegendItem>({
     {Kind::Text, 4, "Uges<>", slot::MainText},
@@ -65,7 +65,7 @@ constexpr auto Items = std::to_array<LegendItem>({
 } // namespace
 
 void drawWienLegendBar(state::Program& p) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     page.filledBox(1, 464, 551, 478, p.colour(slot::Background));
     for (const LegendItem& item : Items) {
         const int colour = p.colour(item.slot);

@@ -4,8 +4,7 @@
 
 namespace wien {
 
-void drawWienOscillator(state::Program& p) {
-    const figure::Origin origin{p.placement.originX, p.placement.originY};
+void drawWienOscillator(state::Program& p, figure::Origin origin) {
     figure::drawFigures(p, {{oscillator::Schematic, origin},
                             {oscillator::Captions, {}},
                             {oscillator::VoltageArrows, origin}});

@@ -12,12 +12,13 @@ namespace slot = state::slot;
 using figure::Circle, figure::Foreground, figure::Line, figure::Step, figure::Text,
     figure::VoltageArrow, figure::draw, figure::drawColour;
 
-inline constexpr int Amplifier = slot::MainText;      // 4
-inline constexpr int Hidden = slot::Background;       // 5
-inline constexpr int Network = slot::SecondaryText;   // 7
-inline constexpr int AdjustDot = slot::WienCircle;    // 86
-inline constexpr int Voltages = slot::Formulas;       // 74
-inline constexpr int Germanium = slot::ExplainLabels; // 78
+inline constexpr int Amplifier = slot::MainText;
+inline constexpr int Hidden = slot::Background;
+inline constexpr int Network = slot::SecondaryText;
+inline constexpr int AdjustDot = slot::WienCircle;
+inline constexpr int Voltages = slot::Formulas;
+// The type letters "Ge" beside the two diodes.
+inline constexpr int DiodeType = slot::ExplainLabels;
 
 inline constexpr int Small = 32;
 inline constexpr int Thin = 35;
@@ -94,9 +95,9 @@ inline constexpr auto Schematic = std::to_array<Step>({
     Text{46, 164, Amplifier, Thin, 1, "R5"},
     Text{70, 166, Amplifier, Thin, 0, "50k"},
     Text{36, 93, Amplifier, Thin, 1, "D1"},
-    Text{40, 119, Germanium, Small, 1, "Ge"},
+    Text{40, 119, DiodeType, Small, 1, "Ge"},
     Text{82, 93, Amplifier, Thin, 1, "D2"},
-    Text{82, 119, Germanium, Small, 1, "Ge"},
+    Text{82, 119, DiodeType, Small, 1, "Ge"},
     Text{204, 16, Network, Thin, 1, "Wien-Glied"},
 });
 

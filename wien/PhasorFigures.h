@@ -23,15 +23,15 @@ inline constexpr float phasorBarb1 = 15 + phasorAngleUR1C1;
 inline constexpr float phasorBarb2 = phasorAngleUR1C1 - 15;
 
 // Colour slots of what the diagrams show.
-inline constexpr int Current = slot::Question;          // 10
-inline constexpr int Voltage = slot::Formulas;          // 74
-inline constexpr int SumUR1C1 = slot::ExplainNumberBox; // 81
-inline constexpr int Angle = slot::SecondaryText;       // 7
-inline constexpr int Thales = slot::BackPromptErase;    // 83
-inline constexpr int Leader = slot::MainText;           // 4
-inline constexpr int Resistance = slot::ExplainLabels;  // 78
-inline constexpr int Reactance = slot::Phasors;         // 75
-inline constexpr int Impedance = slot::KeyHints;        // 6
+inline constexpr int Current = slot::Question;
+inline constexpr int Voltage = slot::Formulas;
+inline constexpr int SumUR1C1 = slot::ExplainNumberBox;
+inline constexpr int Angle = slot::SecondaryText;
+inline constexpr int Thales = slot::BackPromptErase;
+inline constexpr int Leader = slot::MainText;
+inline constexpr int Resistance = slot::ExplainLabels;
+inline constexpr int Reactance = slot::Phasors;
+inline constexpr int Impedance = slot::KeyHints;
 
 inline constexpr int Small = 32; // the labels' font
 

@@ -47,7 +47,7 @@ void drawScale(state::Program& p, std::span<const ScaleText> texts, int font, in
 } // namespace
 
 void drawWienBodeLabels(state::Program& p) {
-    drawScale(p, AmplitudeScale, 32, slot::Formulas);
+    drawScale(p, AmplitudeScale, 32, slot::WienAmplitudeCurve);
     drawScale(p, PhaseScale, 32, slot::ExplainCurves);
     drawScale(p, FrequencyScale, 35, slot::MainText);
     // Glyph 26, a small arrow pointing right, in front of "f/Hz".

@@ -1,11 +1,11 @@
 #include <optional>
 
-#include "filters/FilterResponse.h"
-#include "graphics/Page.h"
+#include "circuits/FilterResponse.h"
+#include "circuits/WienModel.h"
 #include "graphics/SafeRound.h"
+#include "platform/Page.h"
 #include "state/ColourSlots.h"
 #include "wien/WienBode.h"
-#include "wien/WienModel.h"
 #include "wien/WienValueFields.h"
 
 namespace wien {
@@ -36,12 +36,12 @@ void plotPoint(state::Program& p, float x, float y, int colour) {
 } // namespace
 
 void plotWienCurves(state::Program& p) {
-    const int amplitudeColour = p.colour(slot::Formulas);
+    const int amplitudeColour = p.colour(slot::WienAmplitudeCurve);
     const int phaseColour = p.colour(slot::ExplainCurves);
     // The result screens' sweep over four decades: 181 points each from 10 Hz to 100 kHz, the
     // decade boundaries twice.
-    for (const float f : filters::sweepFrequencies(WienDecades)) {
-        const WienResponse r = wienResponse(p.wien, f);
+    for (const float f : circuits::sweepFrequencies(WienDecades)) {
+        const circuits::WienResponse r = circuits::wienResponse(p.wien, f);
         const float x = wienFrequencyToX(f);
         plotPoint(p, x, wienAmplitudeToY(r.U2), amplitudeColour);
         plotPoint(p, x, wienPhaseToY(r.phiU2), phaseColour);

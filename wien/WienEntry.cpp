@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
+#include "circuits/WienModel.h"
+#include "platform/Page.h"
 #include "state/ColourSlots.h"
+#include "ui/KeySets.h"
 #include "ui/LineInput.h"
 #include "wien/WienFormats.h"
 #include "wien/WienTypedValues.h"
@@ -13,7 +15,7 @@
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 namespace slot = state::slot;
@@ -64,6 +66,7 @@ bool enterValue(state::Program& p, const EntryStep& step) {
     p.page.drawText(310, step.textX, colour, 32, 0, step.ask);
     p.page.drawText(320, step.textX, colour, 32, 0, step.example);
     p.page.printAt(EntryRow, QuestionColumn, "?", graphics::LineEnd::No);
+    const ui::ShownKeys keys(p, ui::KeySet::WienEntry);
     const std::string line = ui::readDecimalLine(p, EntryRow, EntryColumn, false);
     float& value = p.wien.*step.value;
     std::string shown;

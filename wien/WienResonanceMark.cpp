@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/WienModel.h"
 #include "graphics/NumberFormat.h"
 #include "graphics/SafeRound.h"
 #include "graphics/TextAdvance.h"
 #include "state/ColourSlots.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
-#include "wien/WienModel.h"
 #include "wien/WienValueFields.h"
 
 namespace wien {
@@ -62,13 +62,13 @@ WienResonanceMark wienResonanceMark(float fo) {
 bool markWienResonance(state::Program& p) {
     auto& page = p.page;
     const int colour = p.colour(slot::SecondaryText);
-    const float fo = wienResonance(p.wien);
+    const float fo = circuits::wienResonance(p.wien);
     const WienResonanceMark mark = wienResonanceMark(fo);
     if (mark.lineX) {
         page.line(*mark.lineX, 303, *mark.lineX, 451, colour, Dashed);
     }
     page.drawText(293, mark.textX, colour, TextFont, TextMode, mark.text);
-    const float U2 = u2AtResonance(p.wien, fo);
+    const float U2 = circuits::u2AtResonance(p.wien, fo);
     writeWienField(p, WienField::U2AtFo, "=" + formatVoltage(U2));
     if (U2 > WarningVss) {
         page.drawText(293, mark.warningX, colour, WarningFont, TextMode, Warning);

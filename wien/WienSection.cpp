@@ -3,19 +3,19 @@
 #include <array>
 #include <string_view>
 
+#include "circuits/WienModel.h"
 #include "platform/Keys.h"
 #include "platform/Machine.h"
 #include "state/ColourSlots.h"
 #include "ui/BottomBarTitle.h"
+#include "ui/KeySets.h"
 #include "ui/WindowTitle.h"
 #include "wien/Description.h"
-#include "wien/DrawingOrigin.h"
 #include "wien/LegendBar.h"
 #include "wien/Oscillator.h"
 #include "wien/Phasors.h"
 #include "wien/WienBode.h"
 #include "wien/WienEntry.h"
-#include "wien/WienModel.h"
 #include "wien/WienStepping.h"
 
 namespace wien {
@@ -91,7 +91,7 @@ constexpr std::array<Heading, 3> Headings = {{
 // Everything but the diagram: frame, title, version, schematic, headings, legend, description
 // and phasor diagrams.
 void drawStaticParts(state::Program& p) {
-    graphics::Page& page = p.page;
+    platform::Page& page = p.page;
     const int text = p.colour(slot::MainText);
     page.setColour(text, p.colour(slot::Background));
     page.clearScreen();
@@ -104,10 +104,7 @@ void drawStaticParts(state::Program& p) {
     page.drawText(466, 555, text, 31, 1, p.versionText);
     page.line(550, 463, 550, 479, text);
 
-    {
-        const DrawingOrigin origin(p, 419, 6);
-        drawWienOscillator(p);
-    }
+    drawWienOscillator(p, {419, 6});
     for (const Heading& h : Headings) {
         page.drawText(h.y, h.x, text, 31, 1, h.text);
         page.box(h.boxX1, h.boxY1, h.boxX2, h.boxY2, text);
@@ -132,6 +129,10 @@ void emptyKeyboardBuffer(state::Program& p) {
 
 } // namespace
 
+void setWienDefaults(state::Program& p) {
+    p.wien = circuits::WienValues{};
+}
+
 state::MenuEntry runWienSection(state::Program& p) {
     ui::showWindowTitle(p, "Wienglied");
     SectionTraps traps(p);
@@ -142,6 +143,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     plotWienCurves(p);
     bool limitReached = markWienResonance(p);
 
+    ui::ShownKeys keys(p, ui::KeySet::Wien);
     while (!limitReached) {
         // A section key pressed here runs its handler inside the wait; a press during the pass
         // below changes its value at once but starts no further pass.
@@ -156,6 +158,7 @@ state::MenuEntry runWienSection(state::Program& p) {
     traps.end();
     emptyKeyboardBuffer(p);
     ui::drawBottomBarTitle(p);
+    keys.change(ui::KeySet::AnyKey);
     p.machine.waitKeyAvailable();
     emptyKeyboardBuffer(p);
     return state::MenuEntry::Full;

@@ -10,4 +10,7 @@ namespace wien {
 // after the next key the menu redraws its whole page.
 state::MenuEntry runWienSection(state::Program& p);
 
+// R1 = R2 = 10 kohm, C1 = C2 = 10 nF, Uges = 24 Vss; the step sizes stay as they are.
+void setWienDefaults(state::Program& p);
+
 } // namespace wien

@@ -5,15 +5,15 @@
 #include <cstddef>
 #include <string>
 
-#include "graphics/Page.h"
+#include "circuits/WienModel.h"
 #include "graphics/TextAdvance.h"
-
+#include "platform/Page.h"
 #include "state/ColourSlots.h"
 #include "wien/WienFormats.h"
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 namespace slot = state::slot;

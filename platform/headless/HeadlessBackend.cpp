@@ -81,7 +81,7 @@ void HeadlessBackend::pollEvents(std::vector<KeyCode>& presses) {
     }
 }
 
-void HeadlessBackend::present(const graphics::Page&) {
+void HeadlessBackend::present(const graphics::Canvas&) {
     ++frames_;
 }
 
@@ -168,11 +168,24 @@ void HeadlessBackend::queueTone(int frequencyHz, int durationTicks) {
     toneQueue_.queue(now_, ticksToMicros(durationTicks));
 }
 
-void HeadlessBackend::setTitle(std::string_view title) {
-    if (titles_.size() == TitlesKept) {
-        titles_.erase(titles_.begin());
+namespace {
+
+// A history that a run of any length keeps at the same size.
+void keepLast(std::vector<std::string>& history, std::string_view entry, std::size_t kept) {
+    if (history.size() == kept) {
+        history.erase(history.begin());
     }
-    titles_.emplace_back(title);
+    history.emplace_back(entry);
+}
+
+} // namespace
+
+void HeadlessBackend::setTitle(std::string_view title) {
+    keepLast(titles_, title, TitlesKept);
+}
+
+void HeadlessBackend::showKeyBar(const KeyBar& bar) {
+    keepLast(keyBars_, bar.name, KeyBarsKept);
 }
 
 } // namespace platform

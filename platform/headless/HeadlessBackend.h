@@ -58,11 +58,14 @@ class HeadlessBackend final : public Backend {
     // The last titles the window was given (at most TitlesKept), in order.
     static constexpr std::size_t TitlesKept = 64;
     const std::vector<std::string>& titles() const { return titles_; }
+    // The names of the last key sets the program named (at most KeyBarsKept), in order.
+    static constexpr std::size_t KeyBarsKept = 256;
+    const std::vector<std::string>& keyBars() const { return keyBars_; }
 
     // --- Backend ---
     void pollEvents(std::vector<KeyCode>& presses) override;
     bool quitRequested() const override { return quit_; }
-    void present(const graphics::Page& page) override;
+    void present(const graphics::Canvas& page) override;
     std::int64_t nowMicros() const override { return now_; }
     std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;
@@ -70,6 +73,7 @@ class HeadlessBackend final : public Backend {
     void silenceTones() override { toneQueue_.clear(); }
     int takePictureRequests() override;
     void setTitle(std::string_view title) override;
+    void showKeyBar(const KeyBar& bar) override;
 
   private:
     struct Event {
@@ -107,6 +111,7 @@ class HeadlessBackend final : public Backend {
     ToneTimeline toneQueue_;
     int pictureRequests_ = 0; // asked for, not yet taken
     std::vector<std::string> titles_;
+    std::vector<std::string> keyBars_;
 };
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 
 namespace platform {
 

@@ -492,7 +492,7 @@ bool SdlBackend::quitRequested() const {
     return impl_->quit;
 }
 
-void SdlBackend::present(const graphics::Page& page) {
+void SdlBackend::present(const graphics::Canvas& page) {
     if (impl_->gone || impl_->keepWindowSize()) {
         return; // the frame comes with the window's next change of size
     }

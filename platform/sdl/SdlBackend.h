@@ -58,7 +58,7 @@ class SdlBackend final : public Backend {
 
     void pollEvents(std::vector<KeyCode>& presses) override;
     bool quitRequested() const override;
-    void present(const graphics::Page& page) override;
+    void present(const graphics::Canvas& page) override;
     std::int64_t nowMicros() const override;
     std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;

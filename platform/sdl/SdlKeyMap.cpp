@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlKeyMap.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "graphics/Cp437.h"
@@ -78,9 +80,11 @@ std::vector<KeyCode> keysOfText(const char* utf8) {
     std::vector<KeyCode> keys;
     const std::string_view text(utf8);
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        const auto code = graphics::toCp437(text.substr(i, length));
+        // A byte that starts no well-formed character is passed over alone.
+        const auto character = graphics::decodeUtf8(text.substr(i));
+        const std::size_t length = character ? character->length : 1;
+        const auto code =
+            character ? graphics::toCp437(text.substr(i, length)) : std::optional<std::string>{};
         // Control characters come as key events, not as text.
         if (code && code->size() == 1 && static_cast<unsigned char>((*code)[0]) >= 32) {
             keys.push_back(*code);

@@ -42,7 +42,7 @@ void WindowFrame::mapColours(int background) {
     }
 }
 
-void WindowFrame::show(const graphics::Page& page) {
+void WindowFrame::show(const graphics::Canvas& page) {
     if (!fit()) {
         return;
     }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "graphics/Page.h"
+#include "graphics/Canvas.h"
 #include "graphics/Palette.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ class WindowFrame {
     explicit WindowFrame(SDL_Window* window) : window_(window) {}
 
     // Shows the page's changed area, or all of it after the window changed.
-    void show(const graphics::Page& page);
+    void show(const graphics::Canvas& page);
     // The window changed size or lost its surface: the next frame paints everything. Shows the
     // last page again at once.
     void refit();

@@ -45,14 +45,10 @@ std::optional<int> functionKeyNumber(std::string_view key) {
     return n;
 }
 
-// One Unicode character in UTF-8.
+// One well-formed Unicode character in UTF-8.
 bool isOneCharacter(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    return text.size() == length;
+    const auto character = graphics::decodeUtf8(text);
+    return character && character->length == text.size();
 }
 
 } // namespace
@@ -77,6 +73,25 @@ std::optional<KeyCode> keyOfDomEvent(const DomKey& event) {
     const auto code = graphics::toCp437(event.key);
     if (code && code->size() == 1 && static_cast<unsigned char>((*code)[0]) >= 32) {
         return *code;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> domKeyOf(std::string_view code) {
+    for (const NamedKey& k : NamedKeys) {
+        const bool same = k.scanCode != 0 ? code == scanKey(k.scanCode)
+                                          : code.size() == 1 && code[0] == k.character;
+        if (same) {
+            return std::string(k.name);
+        }
+    }
+    for (int n = 1; n <= 12; ++n) {
+        if (code == key::function(n)) {
+            return "F" + std::to_string(n);
+        }
+    }
+    if (code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32) {
+        return graphics::cp437ToUtf8(code);
     }
     return std::nullopt;
 }

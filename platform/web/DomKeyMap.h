@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Keys.h"
@@ -21,6 +22,10 @@ struct DomKey {
 // has no code for, characters the code page lacks, and browser shortcuts (a character with Ctrl
 // or Meta, but not AltGr).
 std::optional<KeyCode> keyOfDomEvent(const DomKey& event);
+
+// The keydown `key` text that keyOfDomEvent takes for the key code: what a button of the page
+// sends to press that key as a keyboard would. Nothing for a code no key makes.
+std::optional<std::string> domKeyOf(std::string_view code);
 
 // Alt+Enter: full screen on and off, as in the window; the program never sees it.
 bool isFullScreenToggle(const DomKey& event);

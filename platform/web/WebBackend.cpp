@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "graphics/Palette.h"
 #include "graphics/SafeRound.h"
 #include "platform/Ticks.h"
 #include "platform/ToneTimeline.h"
 #include "platform/web/DomKeyMap.h"
+#include "platform/web/KeyBarText.h"
 
 namespace {
 
@@ -166,6 +169,17 @@ EM_JS(void, web_show_ended, (bool ended), {
         document.getElementById('restart').focus();
     }
 });
+EM_JS(void, web_set_title, (const char* text, int length), {
+    document.title = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
+});
+
+// The page's key bar is optional: a page without keybar.js has none.
+EM_JS(void, web_show_key_bar, (const char* json, int length), {
+    if (window.bodelabKeyBar) {
+        window.bodelabKeyBar.show(JSON.parse(
+            new TextDecoder().decode(HEAPU8.subarray(json, json + length))));
+    }
+});
 // clang-format on
 
 } // namespace
@@ -293,7 +307,7 @@ void WebBackend::pollEvents(std::vector<KeyCode>& presses) {
     web_count_keys(0, count);
 }
 
-void WebBackend::present(const graphics::Page& page) {
+void WebBackend::present(const graphics::Canvas& page) {
     Impl& d = *impl_;
     graphics::PageArea area = page.changedArea();
     if (page.backgroundEga() != d.shownBackground) {
@@ -373,6 +387,15 @@ int WebBackend::queuedTones() {
 void WebBackend::silenceTones() {
     impl_->tones.clear();
     web_silence();
+}
+
+void WebBackend::setTitle(std::string_view title) {
+    web_set_title(title.data(), static_cast<int>(title.size()));
+}
+
+void WebBackend::showKeyBar(const KeyBar& bar) {
+    const std::string json = keyBarJson(bar);
+    web_show_key_bar(json.data(), static_cast<int>(json.size()));
 }
 
 void WebBackend::waitForRestart() {

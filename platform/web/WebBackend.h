@@ -24,12 +24,15 @@ class WebBackend final : public Backend {
 
     void pollEvents(std::vector<KeyCode>& presses) override;
     bool quitRequested() const override { return false; } // a page has no window to close
-    void present(const graphics::Page& page) override;
+    void present(const graphics::Canvas& page) override;
     std::int64_t nowMicros() const override;
     std::int64_t sleepToNews(const PollSchedule& schedule) override;
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override;
     void silenceTones() override;
+    // The tab's title; the key bar of the page (keybar.js) offers the keys of the set.
+    void setTitle(std::string_view title) override;
+    void showKeyBar(const KeyBar& bar) override;
 
     // The program has ended: the page says so and offers to start again. Returns when the user
     // asks for that, with the keys pressed meanwhile forgotten.

@@ -15,7 +15,7 @@ namespace {
 using shelltest::runProgram;
 using shelltest::shotNamed;
 
-std::set<int> inkRows(const shell::Shot& shot, int x1, int x2, int y1, int y2, int attribute) {
+std::set<int> inkRows(const shot::Shot& shot, int x1, int x2, int y1, int y2, int attribute) {
     std::set<int> rows;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -32,7 +32,7 @@ std::set<int> inkRows(const shell::Shot& shot, int x1, int x2, int y1, int y2, i
 TEST(ReactanceLabel, StandsApartFromTheAxisText) {
     for (const char* key : {"F5", "F6"}) {
         const auto run = runProgram(std::string("wait 40\nkey ") + key + "\nwait 30\nshot s\n");
-        const shell::Shot& s = shotNamed(run, "s");
+        const shot::Shot& s = shotNamed(run, "s");
         const int label = run.program->colour(state::slot::Phasors) & 15;
         const int axis = run.program->colour(state::slot::MainText) & 15;
         ASSERT_NE(label, axis);
@@ -53,7 +53,7 @@ TEST(PhaseSentence, ShowsItsPhi) {
     const int x0 = 5 + graphics::textAdvance(35, 1, "U2 und Phasenverschiebung ");
     for (const char* key : {"F1", "F2", "F3", "F4"}) {
         const auto run = runProgram(std::string("wait 40\nkey ") + key + "\nwait 30\nshot s\n");
-        const shell::Shot& s = shotNamed(run, "s");
+        const shot::Shot& s = shotNamed(run, "s");
         const int text = run.program->colour(state::slot::MainText) & 15;
         int ink = 0;
         for (int gy = 0; gy < font.height; ++gy) {
@@ -68,7 +68,7 @@ TEST(PhaseSentence, ShowsItsPhi) {
     }
 }
 
-int differingBar(const shell::Shot& a, const shell::Shot& b) {
+int differingBar(const shot::Shot& a, const shot::Shot& b) {
     int count = 0;
     for (int y = 464; y <= 478; ++y) {
         for (int x = 1; x <= 200; ++x) {

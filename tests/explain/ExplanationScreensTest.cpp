@@ -299,7 +299,7 @@ const SchemeCase Schemes[] = {{"FullColour", "Enter"}, {"BlackBackground", "f"}}
 class ExplanationScreens : public testing::TestWithParam<std::tuple<ScreenCase, SchemeCase>> {};
 
 // The lines the explanation wrote, from its badge digit up to its key prompt.
-std::vector<std::string> screenLog(const shell::Shot& shot) {
+std::vector<std::string> screenLog(const shot::Shot& shot) {
     std::vector<std::string> log;
     bool inside = false;
     for (const std::string& line : logLines(shot)) {
@@ -334,7 +334,7 @@ TEST_P(ExplanationScreens, DrawTheirTablesAndLeaveABlankPanel) {
                    c.key + "\nwait 40\nshot shown\nkey a\nwait 20\nshot after\n");
     const state::Program& p = *run.program;
     const auto attr = [&](int slot) { return p.colour(slot) & 15; };
-    const shell::Shot& shown = shotNamed(run, "shown");
+    const shot::Shot& shown = shotNamed(run, "shown");
 
     std::string withAttributes;
     std::smatch m;
@@ -389,7 +389,7 @@ TEST_P(ExplanationScreens, DrawTheirTablesAndLeaveABlankPanel) {
     EXPECT_NE(shown.attribute(c.markX, c.markBottomY - 1), attr(c.markSlot));
     EXPECT_EQ(shown.attribute(320, 463), attr(4));
 
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_EQ(pixelsNotOf(after, 1, 344, 638, 462, attr(c.panelSlotAtEnd)), 0);
     EXPECT_EQ(pixelsNotOf(after, 1, 464, 190, 478, attr(2)), 0);
     EXPECT_EQ(p.page.foreground(), attr(4));

@@ -20,12 +20,12 @@ const std::string ZeroChoice = R"(print 5 32 8 " 0 ")";
 constexpr const char* ExplainPrompt = R"(text 466 10 6 31 1 "zurück mit RETURN")";
 constexpr const char* InfoPrompt = R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")";
 
-bool panelBlank(const shell::Shot& shot) {
+bool panelBlank(const shot::Shot& shot) {
     return pixelsNotOf(shot, 1, 344, 638, 462, 15) == 0;
 }
 
 // Index of the last line that starts with `prefix`; -1 when there is none.
-int lastLineStarting(const shell::Shot& shot, std::string_view prefix) {
+int lastLineStarting(const shot::Shot& shot, std::string_view prefix) {
     const auto lines = logLines(shot);
     for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
         if (lines[static_cast<std::size_t>(i)].starts_with(prefix)) {
@@ -51,14 +51,14 @@ TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWa
                                 "\nwait 40\nshot first\nkey " + c.second +
                                 "\nwait 40\nshot second\nkey a\nwait 30\nshot between\nkey b\n" +
                                 "wait 30\nshot after\n");
-    const shell::Shot& second = shotNamed(run, "second");
+    const shot::Shot& second = shotNamed(run, "second");
     const int secondAt = findLine(second, c.secondShows);
     EXPECT_GE(secondAt, 0);
 
     // The first screen, waiting under the second, is drawn again when that one has ended, and
     // waits on with its own prompt in the bar.
-    const shell::Shot& between = shotNamed(run, "between");
-    const shell::Shot& first = shotNamed(run, "first");
+    const shot::Shot& between = shotNamed(run, "between");
+    const shot::Shot& first = shotNamed(run, "first");
     EXPECT_FALSE(panelBlank(between));
     int differing = 0;
     for (int y = 344; y <= 462; ++y) {
@@ -71,7 +71,7 @@ TEST_P(NestedScreens, SecondReturnsIntoTheFirstsWaitAndTwoKeysLeaveTheMenuAsItWa
     EXPECT_LT(lastLineStarting(between, "print 5 33 "), findLine(between, c.firstPrompt))
         << "the first screen still waits: the menu's prompt has not come back";
 
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_GT(lastLineStarting(after, "print 5 33 8 "), findLine(after, c.secondShows))
         << "the menu's prompt blinks on in colour slot 4";
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(shotNamed(run, "before"), after, 5, 33), 0)
@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Explanation, ItsOwnKeyWhileShownOpensItOnceMoreAfterItReturns) {
     const auto run = runProgram("wait 40\nkey F2\nwait 40\nshot first\nkey F2\nkey F2\nwait 20\n"
                                 "key a\nwait 30\nshot again\nkey b\nwait 30\nshot after\n");
-    const shell::Shot& first = shotNamed(run, "first");
-    const shell::Shot& again = shotNamed(run, "again");
+    const shot::Shot& first = shotNamed(run, "first");
+    const shot::Shot& again = shotNamed(run, "again");
     EXPECT_FALSE(panelBlank(again));
     int differing = 0;
     for (int y = 344; y <= 462; ++y) {
@@ -120,7 +120,7 @@ TEST_P(KeysDuringTheWait, OnlyKeysThatReachTheKeyboardEndIt) {
     const WaitKeyCase& c = GetParam();
     const auto run = runProgram(std::string("wait 40\nkey F4\nwait 40\nkey ") + c.key +
                                 "\nwait 30\nshot after\n");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_EQ(panelBlank(after), c.endsTheWait);
     EXPECT_FALSE(hasLine(after, ZeroChoice)) << "the menu never sees the key";
 }
@@ -139,11 +139,11 @@ TEST(Explanation, KeyPressedWhileItIsDrawnEndsTheWaitAfterTheFirstPromptCycle) {
     const std::int64_t late = runProgram("").checkPoints - 8;
     const auto run = runProgram("wait 6\nshot during\nwait 8\nshot after\n",
                                 {{late, platform::key::function(1)}, {late + 50, "x"}});
-    const shell::Shot& during = shotNamed(run, "during");
+    const shot::Shot& during = shotNamed(run, "during");
     EXPECT_TRUE(hasLine(during, R"(text 466 10 6 31 1 "zurück mit RETURN")"));
     EXPECT_FALSE(panelBlank(during));
 
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_TRUE(panelBlank(after));
     // The menu goes on drawing in the colour it had chosen: the digit stays on its filled box.
     EXPECT_GT(findLine(after, R"(print 17 79 9 "6")"), findLine(after, R"(print 23 2 9 "1")"))
@@ -156,7 +156,8 @@ TEST(Explanation, TheKeyAfterItIsTakenAsAMenuChoice) {
     const auto run = runProgram("wait 40\nkey F1\nwait 40\nkey a\nwait 20\nkey 2\nwait 30\n"
                                 "shot after\n");
     EXPECT_TRUE(hasLine(shotNamed(run, "after"), R"(print 5 32 8 " 2 ")"));
-    EXPECT_EQ(run.program->menuChoice, 2.0F);
+    // Choice 2 opened its dialog.
+    EXPECT_TRUE(hasLine(shotNamed(run, "after"), R"(print 10 33 8 "RC - Hochpass")"));
 }
 
 } // namespace

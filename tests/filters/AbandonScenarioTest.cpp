@@ -25,9 +25,9 @@ TEST_P(AbandonFromTheMenu, ResumesTheMenuUnderItsHeader) {
     const std::string script =
         keys.script() + c.section.script() +
         Keys().wait(40).shot("back").key("1").wait(20).shot("again").script();
-    const shell::ShotResult result = shell::runShotScript(script);
-    const shell::Shot* menu = result.findShot("menu");
-    const shell::Shot* back = result.findShot("back");
+    const shot::ShotResult result = shot::runShotScript(script);
+    const shot::Shot* menu = result.findShot("menu");
+    const shot::Shot* back = result.findShot("back");
     ASSERT_TRUE(menu && back);
     // The title bar and the menu lines above the prompt's echo.
     int differing = 0;
@@ -39,11 +39,11 @@ TEST_P(AbandonFromTheMenu, ResumesTheMenuUnderItsHeader) {
     EXPECT_EQ(differing, 0);
     // The choice typed afterwards opens the dialog as a fresh start from the menu does, above the
     // bottom bar (which keeps a declined "Recht so j/n") and apart from the mode prompt's blink.
-    const shell::Shot* again = result.findShot("again");
+    const shot::Shot* again = result.findShot("again");
     ASSERT_TRUE(again);
-    const shell::ShotResult fresh =
-        shell::runShotScript(Keys().wait(30).key("1").wait(20).shot("fresh").script());
-    const shell::Shot* freshDialog = fresh.findShot("fresh");
+    const shot::ShotResult fresh =
+        shot::runShotScript(Keys().wait(30).key("1").wait(20).shot("fresh").script());
+    const shot::Shot* freshDialog = fresh.findShot("fresh");
     ASSERT_TRUE(freshDialog);
     const auto inPromptCell = [](int x, int y) {
         return x >= 8 * 77 && x < 8 * 78 && y >= 16 * 26 && y < 16 * 27;

@@ -8,7 +8,7 @@
 #include "filters/Dialogs.h"
 #include "results/ResultMarks.h"
 #include "results/Schematic.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -59,7 +59,8 @@ TEST_P(ComputedOverflow, FitsItsFieldOrIsRefused) {
         }
     }
     const state::Program& p = run.program();
-    const std::string summary = results::summaryLine(kindOf(c.kind), p.texts, p.filter.U1);
+    const std::string summary =
+        results::summaryLine(kindOf(c.kind), p.lastCase.texts, p.lastCase.U1);
     for (const char* piece : c.summary) {
         EXPECT_NE(summary.find(piece), std::string::npos) << piece << " in " << summary;
     }

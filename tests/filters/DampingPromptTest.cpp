@@ -38,9 +38,7 @@ TEST_P(DampingPrompt, StandsOutFromThePanelInEveryScheme) {
         shell::applyColourScheme(p, c.scheme);
         p.page.setColour(p.colour(slot::MainText), p.colour(slot::Background));
         p.page.filledBox(1, 137, 638, 462, p.colour(slot::Background));
-        p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kindOf(5));
-        runLcDialog(p, kindOf(5));
+        harness::runFilterDialog(p, kindOf(5));
     });
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
@@ -49,7 +47,7 @@ TEST_P(DampingPrompt, StandsOutFromThePanelInEveryScheme) {
     std::set<std::tuple<int, int, int>> shown;
     graphics::Rgb ground;
     for (const char* name : {"a", "b", "c"}) {
-        const shell::Shot* shot = run.result.findShot(name);
+        const shot::Shot* shot = run.result.findShot(name);
         ASSERT_NE(shot, nullptr) << name;
         ground = graphics::shownColour(shot->attribute(630, 340), shot->backgroundEga);
         for (int y = 336; y < 350; ++y) {

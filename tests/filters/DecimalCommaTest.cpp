@@ -7,7 +7,7 @@
 #include "filters/Dialogs.h"
 #include "results/ResultMarks.h"
 #include "results/Schematic.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -19,7 +19,7 @@ using harness::Keys;
 
 // A value the dialog settles, to 6 significant digits.
 struct Value {
-    float state::FilterValues::*member;
+    float state::FilterCase::*member;
     const char* name;
     float expected;
 };
@@ -51,16 +51,17 @@ TEST_P(DecimalComma, IsTheDecimalPointOfATypedNumber) {
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
     for (const Value& v : c.values) {
-        harness::expectNear(v.expected, p.filter.*v.member, v.name);
+        harness::expectNear(v.expected, p.lastCase.*v.member, v.name);
     }
     harness::expectCells(run, c.cells);
-    const std::string summary = results::summaryLine(kindOf(c.kind), p.texts, p.filter.U1);
+    const std::string summary =
+        results::summaryLine(kindOf(c.kind), p.lastCase.texts, p.lastCase.U1);
     for (const char* piece : c.summaryPieces) {
         EXPECT_NE(summary.find(piece), std::string::npos) << piece << " in " << summary;
     }
 }
 
-using FV = state::FilterValues;
+using FV = state::FilterCase;
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, DecimalComma,
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommaCase{"rc_4_7_kilo_and_u1_7_5",
                   1,
                   Keys().key("f").entry("4,7", "k").entry("100", "n").type("7,5").enter(),
-                  {{&FV::R, "R", 4700}, {&FV::U1, "U1", 7.5F}, {&FV::u1Px, "u1Px", 131.25F}},
+                  {{&FV::R, "R", 4700}, {&FV::U1, "U1", 7.5F}},
                   {{13, 8, "    4.7 kΩ"}, {17, 8, "    7.5  V"}},
                   {"R = 4.7 kΩ", "U1 =  7.5 V"}},
         CommaCase{"rc_with_a_point_as_before",

@@ -10,7 +10,7 @@
 #include "results/Schematic.h"
 #include "shell/ColourSchemes.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 
 namespace filters::harness {
 
@@ -52,7 +52,7 @@ Keys& Keys::then(const Keys& more) {
 Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step) {
     Outcome outcome;
     std::unique_ptr<tests::TextHistory> history;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&](state::Program& p) {
         history = std::make_unique<tests::TextHistory>(p.page);
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
@@ -67,7 +67,7 @@ Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>
         }
     };
     // Time for the last key's cycle, then the run ends.
-    Run run{shell::runShotScript(keys.script() + "wait 40\n", options), {}, {}};
+    Run run{shot::runShotScript(keys.script() + "wait 40\n", options), {}, {}};
     run.outcome = outcome;
     run.history = std::move(history);
     return run;
@@ -151,14 +151,15 @@ std::vector<graphics::TextRecord> pixelTexts(const std::vector<graphics::TextRec
 }
 
 void runFilterDialog(state::Program& p, state::FilterKind kind) {
+    state::FilterCase& c = p.lastCase;
+    c.kind = kind;
     if (state::isLcKind(kind)) {
-        p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kind);
-        runLcDialog(p, kind);
+        results::drawSchematic(p, kind, {360, 162, 14, 50});
+        runLcDialog(p, c);
     } else if (state::isRlKind(kind)) {
-        runRlDialog(p, kind);
+        runRlDialog(p, c);
     } else {
-        runRcDialog(p, kind);
+        runRcDialog(p, c);
     }
 }
 

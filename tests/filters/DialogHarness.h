@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "shot/ShotRun.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "tests/TextHistory.h"
 
 namespace filters::harness {
@@ -37,7 +37,7 @@ struct Outcome {
 };
 
 struct Run {
-    shell::ShotResult result;
+    shot::ShotResult result;
     Outcome outcome;
     std::unique_ptr<tests::TextHistory> history;
     state::Program& program() const { return *result.program; }
@@ -50,7 +50,8 @@ struct Run {
 // foreground slot 4 on background slot 5, middle panel cleared. Then `step` runs with the keys.
 Run runOnDialogPage(const Keys& keys, const std::function<void(state::Program&)>& step);
 
-// The dialog of a filter kind as its section runs it; the LC dialog gets its schematic first.
+// The dialog of a filter kind as its section runs it, on the program's last case; the LC dialog
+// gets its schematic first.
 void runFilterDialog(state::Program& p, state::FilterKind kind);
 
 // The text the printAt calls of a log leave in `length` cells from (row, col): later writes

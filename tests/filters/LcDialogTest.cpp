@@ -10,7 +10,7 @@
 #include "graphics/NumberFormat.h"
 #include "results/Schematic.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -26,11 +26,8 @@ constexpr std::string_view ExplanationFirstLine = "Wenn Sie den oben berechneten
 
 // The menu page as the filter section hands it over: schematic drawn, DRAW colour left at 25.
 harness::Run runLc(const Keys& keys, int kind) {
-    return harness::runOnDialogPage(keys, [kind](state::Program& p) {
-        p.placement = {360, 162, 14, 50};
-        results::drawSchematic(p, kindOf(kind));
-        runLcDialog(p, kindOf(kind));
-    });
+    return harness::runOnDialogPage(
+        keys, [kind](state::Program& p) { harness::runFilterDialog(p, kindOf(kind)); });
 }
 
 // Mode "f": C and L typed.
@@ -88,13 +85,13 @@ TEST_P(LcDialog, SettlesTheValuesAndShowsThem) {
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
     const state::Program& p = run.program();
     harness::expectCells(run, c.cells);
-    expectIn(c.R, p.filter.R, "R");
-    expectIn(c.L, p.filter.L, "L");
-    expectIn(c.C, p.filter.C, "C");
-    expectIn(c.fg, p.filter.fg, "fg");
+    expectIn(c.R, p.lastCase.R, "R");
+    expectIn(c.L, p.lastCase.L, "L");
+    expectIn(c.C, p.lastCase.C, "C");
+    expectIn(c.fg, p.lastCase.fg, "fg");
     if (c.rText) {
-        EXPECT_EQ(p.texts.rText, c.rText);
-        EXPECT_EQ(p.texts.rPrefix, c.rPrefix);
+        EXPECT_EQ(p.lastCase.texts.rText, c.rText);
+        EXPECT_EQ(p.lastCase.texts.rPrefix, c.rPrefix);
     }
     EXPECT_EQ(printCount(run.log(), Question), c.questions);
     EXPECT_EQ(printCount(run.log(), ExplanationFirstLine), c.explanations);
@@ -105,8 +102,8 @@ TEST_P(LcDialog, SettlesTheValuesAndShowsThem) {
     }
     EXPECT_EQ(beeps, c.questions);
     if (run.outcome.returned) {
-        EXPECT_EQ(p.filter.U1, 10.0F);
-        EXPECT_EQ(p.filter.u1Px, 175.0F);
+        EXPECT_EQ(p.lastCase.U1, 10.0F);
+        EXPECT_EQ(state::u1Pixels(p.lastCase), 175.0F);
         for (const graphics::TextRecord& r : run.log()) {
             if (r.rowOrY == 19 && r.columnOrX == 9 && r.text == "→") {
                 EXPECT_EQ(r.attribute, p.colour(c.resultSlot) & 15) << "U1 arrow colour";

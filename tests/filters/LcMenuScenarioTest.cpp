@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/Page.h"
 #include "shot/ShotRun.h"
+#include "tests/PurePage.h"
 
 namespace {
 
-bool printedStartingWith(const shell::Shot& shot, std::string_view start) {
+bool printedStartingWith(const shot::Shot& shot, std::string_view start) {
     for (const graphics::TextRecord& r : shot.textLog) {
         if (r.kind == graphics::TextRecord::Kind::Print && r.text.starts_with(start)) {
             return true;
@@ -37,10 +37,10 @@ TEST(LcMenuScenario, DialogToResultScreen) {
                                    "type 10\nkey Enter\nkey m\nkey Enter\n"
                                    "key Enter\ntype 10\nkey Enter\nwait 10\nshot dialog\n"
                                    "key j\nwait 200\nshot result\n";
-        const shell::ShotResult run = shell::runShotScript(script);
+        const shot::ShotResult run = shot::runShotScript(script);
         ASSERT_EQ(run.exitStatus, 0) << c.name << ": " << run.message;
-        const shell::Shot* dialog = run.findShot("dialog");
-        const shell::Shot* result = run.findShot("result");
+        const shot::Shot* dialog = run.findShot("dialog");
+        const shot::Shot* result = run.findShot("result");
         ASSERT_TRUE(dialog && result) << c.name;
         EXPECT_TRUE(printedStartingWith(*dialog, "fres =  5.03kHz")) << c.name;
         EXPECT_TRUE(printedStartingWith(*dialog, "fg =  5.03kHz")) << c.name;

@@ -97,8 +97,8 @@ TEST(LineInput, ShowsACursorAndRemovesIt) {
     const harness::Run run =
         harness::runOnDialogPage(Keys().type("12").shot("typing").enter().shot("done"),
                                  [&](state::Program& p) { ui::readLine(p, 20, 10, true); });
-    const shell::Shot* typing = run.result.findShot("typing");
-    const shell::Shot* done = run.result.findShot("done");
+    const shot::Shot* typing = run.result.findShot("typing");
+    const shot::Shot* done = run.result.findShot("done");
     ASSERT_TRUE(typing && done);
     // Column 14 is the cell after "? 12"; row 20 spans y 304 to 319.
     const int x = 8 * 13 + 3;

@@ -7,7 +7,7 @@
 #include "filters/Dialogs.h"
 #include "filters/ValueEntry.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/filters/DialogHarness.h"
 
 namespace filters {
@@ -142,10 +142,9 @@ TEST(FrequencyLimit, PassesUpTo100kHzAndRefusesAboveWithTwoLines) {
     for (const auto& c : cases) {
         std::int64_t before = 0, after = 0;
         const harness::Run run = harness::runOnDialogPage(Keys().wait(30), [&](state::Program& p) {
-            p.filter.fg = c.fg;
             before = p.machine.timerTicks();
             try {
-                checkFrequencyLimit(p);
+                checkFrequencyLimit(p, c.fg);
             } catch (const state::Abandon&) {
                 after = p.machine.timerTicks();
                 throw;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "filters/Dialogs.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -50,25 +50,33 @@ class RcDialog : public testing::TestWithParam<RcCase> {};
 TEST_P(RcDialog, SettlesTheValuesAndShowsThem) {
     const RcCase& c = GetParam();
     const harness::Run run = harness::runOnDialogPage(
-        c.keys, [&c](state::Program& p) { runRcDialog(p, kindOf(c.kind)); });
+        c.keys, [&c](state::Program& p) { harness::runFilterDialog(p, kindOf(c.kind)); });
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
     const state::Program& p = run.program();
-    expectNear(c.R, p.filter.R, "R");
-    expectNear(c.C, p.filter.C, "C");
-    expectNear(c.fg, p.filter.fg, "fg");
-    expectNear(c.U1, p.filter.U1, "U1");
+    expectNear(c.R, p.lastCase.R, "R");
+    expectNear(c.C, p.lastCase.C, "C");
+    expectNear(c.fg, p.lastCase.fg, "fg");
+    expectNear(c.U1, p.lastCase.U1, "U1");
     harness::expectCells(run, c.cells);
     if (c.texts) {
-        EXPECT_EQ(p.texts.rText, c.texts->rText);
-        EXPECT_EQ(p.texts.rPrefix, c.texts->rPrefix);
-        EXPECT_EQ(p.texts.rEntry, c.texts->rEntry);
-        EXPECT_EQ(p.texts.cText, c.texts->cText);
-        EXPECT_EQ(p.texts.cPrefix, c.texts->cPrefix);
-        EXPECT_EQ(p.texts.cEntry, c.texts->cEntry);
+        EXPECT_EQ(p.lastCase.texts.rText, c.texts->rText);
+        EXPECT_EQ(p.lastCase.texts.rPrefix, c.texts->rPrefix);
+        EXPECT_EQ(p.lastCase.texts.rEntry, c.texts->rEntry);
+        EXPECT_EQ(p.lastCase.texts.cText, c.texts->cText);
+        EXPECT_EQ(p.lastCase.texts.cPrefix, c.texts->cPrefix);
+        EXPECT_EQ(p.lastCase.texts.cEntry, c.texts->cEntry);
     }
     if (c.modeKey != nullptr) {
-        EXPECT_EQ(p.texts.modeKey, c.modeKey);
+        // The key that chose the mode is echoed after the prompt, no other.
+        std::string echoed;
+        for (const graphics::TextRecord& r : run.log()) {
+            if (r.kind == graphics::TextRecord::Kind::Print && r.rowOrY == 27 &&
+                r.columnOrX == 78) {
+                echoed += r.text;
+            }
+        }
+        EXPECT_EQ(echoed, c.modeKey);
     }
     EXPECT_EQ(harness::printed(run.log(), LimitLine), c.limitLines);
     EXPECT_EQ(harness::printed(run.log(), LimitLine2), c.limitLines);
@@ -252,12 +260,12 @@ class RcFormulas : public testing::TestWithParam<FormulaCase> {};
 
 TEST_P(RcFormulas, DrawTheCalculationAndOutputFormulasInSlot7) {
     const FormulaCase& c = GetParam();
-    const harness::Run run =
-        harness::runOnDialogPage(rc(c.mode)
-                                     .entry("1", c.mode == std::string("r") ? "n" : "k")
-                                     .entry("1", c.mode == std::string("f") ? "n" : "k")
-                                     .type("1"),
-                                 [&c](state::Program& p) { runRcDialog(p, kindOf(c.kind)); });
+    const harness::Run run = harness::runOnDialogPage(
+        rc(c.mode)
+            .entry("1", c.mode == std::string("r") ? "n" : "k")
+            .entry("1", c.mode == std::string("f") ? "n" : "k")
+            .type("1"),
+        [&c](state::Program& p) { harness::runFilterDialog(p, kindOf(c.kind)); });
     const auto& log = run.log();
     const int slot7 = run.program().colour(7) & 15;
     for (const auto& [y, text] : {std::pair{348, c.calculation}, {390, c.u2}, {425, c.phi}}) {
@@ -321,12 +329,12 @@ TEST(RcDialogSequence, CarriesExponentTextsFromOneDialogToTheNext) {
     for (const auto& c : cases) {
         const harness::Run run =
             harness::runOnDialogPage(Keys(c.keys).type("10").enter(), [](state::Program& p) {
-                runRcDialog(p, kindOf(1));
-                runRcDialog(p, kindOf(1));
+                harness::runFilterDialog(p, kindOf(1));
+                harness::runFilterDialog(p, kindOf(1));
             });
         ASSERT_TRUE(run.outcome.returned) << c.name;
-        EXPECT_EQ(run.program().texts.cExp, c.cExp) << c.name;
-        EXPECT_EQ(run.program().texts.rExp, c.rExp) << c.name;
+        EXPECT_EQ(run.program().lastCase.texts.cExp, c.cExp) << c.name;
+        EXPECT_EQ(run.program().lastCase.texts.rExp, c.rExp) << c.name;
     }
 }
 
@@ -342,15 +350,15 @@ TEST(RcDialogSequence, ModeFKeepsTheTypedFrequencyTextsAndIgnoresThemInTheLimit)
                                                           .type("10")
                                                           .enter(),
                                                       [](state::Program& p) {
-                                                          runRcDialog(p, kindOf(1));
-                                                          runRcDialog(p, kindOf(1));
+                                                          harness::runFilterDialog(p, kindOf(1));
+                                                          harness::runFilterDialog(p, kindOf(1));
                                                       });
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
-    EXPECT_EQ(p.texts.fText, "100");
-    EXPECT_EQ(p.texts.fPrefix, "k");
-    EXPECT_EQ(p.texts.fEntry, "100E3");
-    EXPECT_NEAR(p.filter.fg, 1591.549F, 0.01F);
+    EXPECT_EQ(p.lastCase.texts.fText, "100");
+    EXPECT_EQ(p.lastCase.texts.fPrefix, "k");
+    EXPECT_EQ(p.lastCase.texts.fEntry, "100E3");
+    EXPECT_NEAR(p.lastCase.fg, 1591.549F, 0.01F);
 }
 
 } // namespace

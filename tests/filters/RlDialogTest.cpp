@@ -7,7 +7,7 @@
 
 #include "filters/Dialogs.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -38,23 +38,31 @@ class RlDialog : public testing::TestWithParam<RlCase> {};
 
 TEST_P(RlDialog, SettlesTheValuesAndShowsThem) {
     const RlCase& c = GetParam();
-    const harness::Run run =
-        harness::runOnDialogPage(c.keys, [](state::Program& p) { runRlDialog(p, kindOf(3)); });
+    const harness::Run run = harness::runOnDialogPage(
+        c.keys, [](state::Program& p) { harness::runFilterDialog(p, kindOf(3)); });
     ASSERT_TRUE(run.outcome.returned || run.outcome.abandoned) << "still waiting for keys";
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
     const state::Program& p = run.program();
-    expectNear(c.R, p.filter.R, "R");
-    expectNear(c.L, p.filter.L, "L");
-    expectNear(c.fg, p.filter.fg, "fg");
+    expectNear(c.R, p.lastCase.R, "R");
+    expectNear(c.L, p.lastCase.L, "L");
+    expectNear(c.fg, p.lastCase.fg, "fg");
     harness::expectCells(run, c.cells);
     if (c.lPrefix != nullptr) {
-        EXPECT_EQ(p.texts.lPrefix, c.lPrefix);
+        EXPECT_EQ(p.lastCase.texts.lPrefix, c.lPrefix);
     }
     if (c.lExp != nullptr) {
-        EXPECT_EQ(p.texts.lExp, c.lExp);
+        EXPECT_EQ(p.lastCase.texts.lExp, c.lExp);
     }
     if (c.modeKey != nullptr) {
-        EXPECT_EQ(p.texts.modeKey, c.modeKey);
+        // The key that chose the mode is echoed after the prompt, no other.
+        std::string echoed;
+        for (const graphics::TextRecord& r : run.log()) {
+            if (r.kind == graphics::TextRecord::Kind::Print && r.rowOrY == 27 &&
+                r.columnOrX == 78) {
+                echoed += r.text;
+            }
+        }
+        EXPECT_EQ(echoed, c.modeKey);
     }
     if (c.calculationSlot != 0) {
         const auto lines = harness::pixelTexts(run.log(), 348);
@@ -161,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RlDialogLayout, ModeRLeavesTheResistanceRowUntilItIsComputed) {
     const harness::Run run =
         harness::runOnDialogPage(rl("r").entry("10", "m").entry("10", "k"),
-                                 [](state::Program& p) { runRlDialog(p, kindOf(4)); });
+                                 [](state::Program& p) { harness::runFilterDialog(p, kindOf(4)); });
     EXPECT_EQ(harness::screenText(run.log(), 10, 33, 13), "RL - Hochpass");
     EXPECT_EQ(harness::screenText(run.log(), 13, 2, 16), "  R  = 628.319 Ω");
     const auto u2 = harness::pixelTexts(run.log(), 390);

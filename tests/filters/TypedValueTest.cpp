@@ -9,9 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "circuits/CutoffScan.h"
+#include "circuits/Pi.h"
 #include "filters/Dialogs.h"
 #include "results/ResultMarks.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -123,7 +125,8 @@ TEST(NoNumber, DampingResistorIsAskedForAgain) {
                                                   .type("10")
                                                   .enter());
         ASSERT_TRUE(run.outcome.returned) << text;
-        EXPECT_EQ(run.program().filter.R, run.program().filter.RvIdeal) << text;
+        const state::FilterCase& c = run.program().lastCase;
+        EXPECT_EQ(c.R, circuits::resonanceOf(c.C, c.L, circuits::PI).RvIdeal) << text;
     }
 }
 
@@ -144,7 +147,7 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-float valueOf(const state::FilterValues& v, state::Quantity q) {
+float valueOf(const state::FilterCase& v, state::Quantity q) {
     switch (q) {
     case state::Quantity::R:
         return v.R;
@@ -167,7 +170,7 @@ TEST_P(TypedValue, IsTakenWithItsPrefixAndShownInItsField) {
     EXPECT_EQ(run.outcome.abandoned, c.refusal != nullptr);
     const state::Program& p = run.program();
     if (c.value) {
-        harness::expectNear(c.value, valueOf(p.filter, c.q), "value");
+        harness::expectNear(c.value, valueOf(p.lastCase, c.q), "value");
     }
     harness::expectCells(run, c.cells);
     for (const graphics::TextRecord& r : run.log()) {
@@ -176,7 +179,8 @@ TEST_P(TypedValue, IsTakenWithItsPrefixAndShownInItsField) {
     if (c.refusal != nullptr) {
         EXPECT_EQ(harness::screenTextLike(run.log(), 23, 35, c.refusal), c.refusal);
     }
-    const std::string summary = results::summaryLine(kindOf(c.kind), p.texts, p.filter.U1);
+    const std::string summary =
+        results::summaryLine(kindOf(c.kind), p.lastCase.texts, p.lastCase.U1);
     for (const char* piece : c.summary) {
         EXPECT_NE(summary.find(piece), std::string::npos) << piece << " in " << summary;
     }

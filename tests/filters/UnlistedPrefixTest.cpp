@@ -10,7 +10,7 @@
 #include "results/ResultMarks.h"
 #include "results/Schematic.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -22,7 +22,7 @@ using harness::Keys;
 
 // A value the dialog settles, to 6 significant digits.
 struct Value {
-    float state::FilterValues::*member;
+    float state::FilterCase::*member;
     const char* name;
     float expected;
 };
@@ -57,7 +57,7 @@ TEST_P(UnlistedPrefix, IsKiloForKAndAskedForAgainOtherwise) {
     const PrefixCase& c = GetParam();
     const harness::Run run = harness::runOnDialogPage(c.keys, [&c](state::Program& p) {
         if (c.earlierRcDialog) {
-            runRcDialog(p, kindOf(1));
+            harness::runFilterDialog(p, kindOf(1));
         }
         harness::runFilterDialog(p, kindOf(c.kind));
     });
@@ -65,19 +65,20 @@ TEST_P(UnlistedPrefix, IsKiloForKAndAskedForAgainOtherwise) {
     EXPECT_EQ(run.outcome.abandoned, c.abandoned);
     const state::Program& p = run.program();
     for (const Value& v : c.values) {
-        harness::expectNear(v.expected, p.filter.*v.member, v.name);
+        harness::expectNear(v.expected, p.lastCase.*v.member, v.name);
     }
     for (const Prefix& prefix : c.prefixes) {
-        EXPECT_EQ(p.texts.*prefix.member, prefix.expected);
+        EXPECT_EQ(p.lastCase.texts.*prefix.member, prefix.expected);
     }
     harness::expectCells(run, c.cells);
     if (c.summaryPiece != nullptr) {
-        const std::string summary = results::summaryLine(kindOf(c.kind), p.texts, p.filter.U1);
+        const std::string summary =
+            results::summaryLine(kindOf(c.kind), p.lastCase.texts, p.lastCase.U1);
         EXPECT_NE(summary.find(c.summaryPiece), std::string::npos) << summary;
     }
 }
 
-using FV = state::FilterValues;
+using FV = state::FilterCase;
 using VT = state::ValueTexts;
 
 // RC mode "f" with R typed as 22 and `prefix`, C = 100 nF, U1 = 10 V.
@@ -284,7 +285,7 @@ TEST(UnlistedPrefix, BringsTheRowBackInTheTableColour) {
                                      .entry("100", "n")
                                      .type("10")
                                      .enter(),
-                                 [](state::Program& p) { runRcDialog(p, kindOf(1)); });
+                                 [](state::Program& p) { harness::runFilterDialog(p, kindOf(1)); });
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
     const int table = p.colour(state::slot::Wires) & 15;

@@ -4,7 +4,7 @@
 
 #include "filters/ValueEntry.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "state/Program.h"
 #include "tests/TextLogOn.h"
 #include "tests/filters/DialogHarness.h"
@@ -40,11 +40,11 @@ class Conversion : public testing::TestWithParam<ConversionCase> {};
 TEST_P(Conversion, AppendsTheExponentTextAndReadsTheLeadingNumber) {
     const ConversionCase& c = GetParam();
     Bare b;
-    const QuantityFields f = fieldsOf(b.p, c.q);
+    const QuantityFields f = fieldsOf(b.p.lastCase, c.q);
     f.number = c.number;
     f.prefix = c.prefix;
     f.exponent = c.exponentBefore;
-    convertQuantity(b.p, c.dialog, c.q);
+    convertQuantity(b.p.lastCase, c.dialog, c.q);
     EXPECT_EQ(f.exponent, c.exponent);
     EXPECT_EQ(f.prefix, c.storedPrefix);
     EXPECT_EQ(f.combined, c.combined);
@@ -95,9 +95,9 @@ class ComputedDisplay : public testing::TestWithParam<ComputedCase> {};
 TEST_P(ComputedDisplay, WritesTheValueOverItsDivisorAndThePrefix) {
     const ComputedCase& c = GetParam();
     Bare b;
-    fieldsOf(b.p, c.q).value = c.value;
-    showComputed(b.p, c.q, 14);
-    const QuantityFields f = fieldsOf(b.p, c.q);
+    fieldsOf(b.p.lastCase, c.q).value = c.value;
+    showComputed(b.p, b.p.lastCase, c.q, 14);
+    const QuantityFields f = fieldsOf(b.p.lastCase, c.q);
     EXPECT_EQ(f.number, c.number);
     EXPECT_EQ(f.prefix, c.prefix);
     EXPECT_EQ(screenText(b.textLog.records(), 14, 9, 9), c.cells);
@@ -116,24 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "", "628.319  "}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ComputedDisplay, KeepsTheDivisorForTheResultScreen) {
+// The result screen's summary shows a computed value in the texts its prefix was chosen for.
+TEST(ComputedDisplay, LeavesTheTextsOfThePrefixItChose) {
     Bare b;
-    b.p.filter.C = 159.155E-9F;
-    showComputed(b.p, state::Quantity::C, 14);
-    b.p.filter.R = 1591.549F;
-    showComputed(b.p, state::Quantity::R, 13);
-    b.p.filter.L = 0.0159F;
-    showComputed(b.p, state::Quantity::L, 14);
-    EXPECT_EQ(b.p.filter.cScale, 0.000000001F);
-    EXPECT_EQ(b.p.filter.rScale, 1000.0F);
-    EXPECT_EQ(b.p.filter.lScale, 0.001F);
+    b.p.lastCase.C = 159.155E-9F;
+    showComputed(b.p, b.p.lastCase, state::Quantity::C, 14);
+    b.p.lastCase.R = 1591.549F;
+    showComputed(b.p, b.p.lastCase, state::Quantity::R, 13);
+    b.p.lastCase.L = 0.0159F;
+    showComputed(b.p, b.p.lastCase, state::Quantity::L, 14);
+    const state::ValueTexts& t = b.p.lastCase.texts;
+    EXPECT_EQ(t.cText + " " + t.cPrefix, " 159.155 n");
+    EXPECT_EQ(t.rText + " " + t.rPrefix, " 1.591549 k");
+    EXPECT_EQ(t.lText + " " + t.lPrefix, " 15.9 m");
 }
 
 // The step the LC dialog writes its L with.
 TEST(ComputedDisplay, TakesAnotherFormatAndColumn) {
     Bare b;
-    b.p.filter.L = 0.0125F;
-    showComputed(b.p, state::Quantity::L, 16, "###.##", 10);
+    b.p.lastCase.L = 0.0125F;
+    showComputed(b.p, b.p.lastCase, state::Quantity::L, 16, "###.##", 10);
     EXPECT_EQ(screenText(b.textLog.records(), 16, 10, 7), " 12.50m");
 }
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "graphics/DrawMacro.h"
-#include "graphics/Page.h"
+#include "tests/PurePage.h"
 
 namespace {
 
-using graphics::Page;
+using Page = tests::PurePage;
 using graphics::PageArea;
 
 struct Drawing {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "graphics/DrawMacro.h"
-#include "graphics/Page.h"
+#include "tests/PurePage.h"
 
 namespace graphics {
 namespace {
+
+using Page = tests::PurePage;
 
 constexpr PenPosition Start{355, 415};
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -202,15 +204,6 @@ TEST(DrawMacro, ContinuesFromThePenOfTheLastPrimitive) {
     page.circle(100, 50, 10, 2);
     ASSERT_FALSE(draw.run(page, "BR3"));
     EXPECT_EQ(page.pen(), (PenPosition{103, 50}));
-}
-
-TEST(DrawMacro, AWholeStringIsOneStep) {
-    Page page;
-    int checkPoints = 0;
-    page.setCheckPointHook([&] { ++checkPoints; });
-    DrawMacro draw;
-    ASSERT_FALSE(draw.run(page, "R5U5L5D5"));
-    EXPECT_EQ(checkPoints, 1);
 }
 
 // Random strings, mostly of well-formed commands with wild numbers, some of loose characters and

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "graphics/Palette.h"
 #include "png/PngEncoder.h"
 #include "shot/NewFile.h"
+#include "tests/PurePage.h"
 
 namespace graphics {
 namespace {
+
+using Page = tests::PurePage;
 
 struct SampleLine {
     int font, mode;
@@ -86,7 +88,7 @@ TEST(FontSampleSheet, WritesEveryFontAtOneAndTwoTimes) {
 
     const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "font-samples";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(shell::writeNewFile(dir / "fonts.png", png::encodePage(page)));
+    ASSERT_TRUE(shot::writeNewFile(dir / "fonts.png", png::encodePage(page)));
 
     constexpr int Scale = 2;
     std::vector<std::uint8_t> doubled(
@@ -101,9 +103,9 @@ TEST(FontSampleSheet, WritesEveryFontAtOneAndTwoTimes) {
     for (int a = 0; a < 16; ++a) {
         palette[static_cast<std::size_t>(a)] = shownColour(a, page.backgroundEga());
     }
-    ASSERT_TRUE(shell::writeNewFile(dir / "fonts-2x.png",
-                                    png::encodeIndexed({PageWidth * Scale, PageHeight * Scale,
-                                                        palette, doubled, std::nullopt})));
+    ASSERT_TRUE(shot::writeNewFile(dir / "fonts-2x.png",
+                                   png::encodeIndexed({PageWidth * Scale, PageHeight * Scale,
+                                                       palette, doubled, std::nullopt})));
 }
 
 } // namespace

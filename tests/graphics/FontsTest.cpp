@@ -8,10 +8,12 @@
 
 #include "graphics/Cp437.h"
 #include "graphics/Fonts.h"
-#include "graphics/Page.h"
+#include "tests/PurePage.h"
 
 namespace graphics {
 namespace {
+
+using Page = tests::PurePage;
 
 std::vector<int> codesOf(std::string_view utf8) {
     std::vector<int> codes;

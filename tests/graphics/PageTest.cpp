@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "graphics/Cp437.h"
-#include "graphics/Page.h"
 #include "graphics/Palette.h"
 #include "png/PngEncoder.h"
 #include "shot/NewFile.h"
+#include "tests/PurePage.h"
 
 namespace graphics {
 namespace {
+
+using Page = tests::PurePage;
 
 using Pixels = std::vector<std::pair<int, int>>;
 
@@ -209,7 +211,7 @@ TEST(Page, BackgroundColourRecoloursAttributeZeroAtOnce) {
 TEST(Page, PngShowsAttributeZeroInTheBackgroundColour) {
     const auto shown = [](const Page& page) {
         const std::string path = testing::TempDir() + "bodelab_page_test.png";
-        EXPECT_TRUE(shell::writeNewFile(path, png::encodePage(page)));
+        EXPECT_TRUE(shot::writeNewFile(path, png::encodePage(page)));
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
         std::vector<unsigned char> rgb(static_cast<std::size_t>(PageWidth * PageHeight * 3));
@@ -328,53 +330,6 @@ TEST(Page, CellTextAtTheLastColumnOfIntStopsThere) {
     page.drawCellText(1, std::numeric_limits<int>::max(), 7, "abc");
     page.drawCellText(2, std::numeric_limits<int>::min(), 7, "abc");
     EXPECT_TRUE(setPixels(page, 7).empty());
-}
-
-TEST(Page, EveryPrimitiveEndsWithOneCheckPoint) {
-    Page page;
-    int checkPoints = 0;
-    page.setCheckPointHook([&] { ++checkPoints; });
-    page.line(0, 0, 5, 5);
-    page.printAt(1, 1, "text");
-    page.drawText(10, 10, 1, 31, 0, "Wählen Sie !");
-    EXPECT_EQ(checkPoints, 3);
-    {
-        Page::StepGuard step(page);
-        page.line(0, 0, 5, 5);
-        page.setPixel(1, 1);
-        EXPECT_EQ(checkPoints, 3);
-    }
-    EXPECT_EQ(checkPoints, 4);
-}
-
-// A key handler run at a step's check point may throw; the step's end must pass that on rather
-// than end the program. A step left by an exception of its own has no check point.
-TEST(Page, StepCheckPointPassesOnAThrowingHandlerButNotWhileUnwinding) {
-    Page page;
-    int checkPoints = 0;
-    page.setCheckPointHook([&] {
-        ++checkPoints;
-        throw std::runtime_error("from a handler");
-    });
-    const auto drawStep = [&] {
-        Page::StepGuard step(page);
-        page.setPixel(1, 1, 2);
-    };
-    EXPECT_THROW(drawStep(), std::runtime_error);
-    EXPECT_EQ(checkPoints, 1);
-    EXPECT_EQ(page.attribute(1, 1), 2);
-
-    const auto failingStep = [&] {
-        Page::StepGuard outer(page);
-        Page::StepGuard inner(page);
-        throw std::logic_error("inside the step");
-    };
-    EXPECT_THROW(failingStep(), std::logic_error);
-    EXPECT_EQ(checkPoints, 1);
-
-    // Both guards are gone: the next primitive is a step of its own again.
-    EXPECT_THROW(page.setPixel(2, 2, 2), std::runtime_error);
-    EXPECT_EQ(checkPoints, 2);
 }
 
 TEST(Cp437, ProgramCharactersMapBothWays) {

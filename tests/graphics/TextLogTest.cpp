@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "graphics/TextLog.h"
+#include "tests/PurePage.h"
 
 namespace {
 
-using graphics::Page;
+using Page = tests::PurePage;
 
 std::vector<std::string> texts(const graphics::TextLog& log) {
     std::vector<std::string> out;

@@ -21,7 +21,7 @@ class CountingBackend final : public platform::Backend {
         inner_.pollEvents(presses);
     }
     bool quitRequested() const override { return inner_.quitRequested(); }
-    void present(const graphics::Page& page) override { inner_.present(page); }
+    void present(const graphics::Canvas& page) override { inner_.present(page); }
     std::int64_t nowMicros() const override { return inner_.nowMicros(); }
     std::int64_t sleepToNews(const platform::PollSchedule& schedule) override {
         return inner_.sleepToNews(schedule);

@@ -20,7 +20,7 @@ using platform::TrapKey;
 struct Case {
     std::string name;
     std::string script;
-    std::vector<shell::CheckPointPress> checkPointPresses;
+    std::vector<shot::CheckPointPress> checkPointPresses;
     std::function<void(state::Program&, Log&)> program;
     Log expected;
 };
@@ -159,10 +159,10 @@ class KeyTrapTest : public testing::TestWithParam<Case> {};
 TEST_P(KeyTrapTest, RunsHandlersAsTheScriptPressesKeys) {
     const Case& c = GetParam();
     Log log;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = c.checkPointPresses;
     options.program = [&c, &log](state::Program& p) { c.program(p, log); };
-    const shell::ShotResult result = shell::runShotScript(c.script, options);
+    const shot::ShotResult result = shot::runShotScript(c.script, options);
     ASSERT_EQ(result.exitStatus, 0) << result.message;
     EXPECT_EQ(log, c.expected);
 }
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, KeyTrapTest, testing::ValuesIn(cases()),
 // closing while a handler started there waits must still end the program in an orderly way.
 TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
     Log log;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(1)}};
     options.program = [&log](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F1, [&p, &log] {
@@ -190,7 +190,7 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
         p.machine.readKey();
         log.push_back("not reached");
     };
-    const shell::ShotResult result = shell::runShotScript("wait 20", options);
+    const shot::ShotResult result = shot::runShotScript("wait 20", options);
     EXPECT_FALSE(result.programEnded);
     EXPECT_EQ(log, (Log{"F1", "drawn"}));
 }
@@ -202,7 +202,7 @@ TEST(KeyTrapShutdown, HandlerStartedAtTheEndOfADrawStringCanBeLeft) {
 TEST(KeyTrapShutdown, ShutdownFromAHandlerLeavesTheDrawingWhole) {
     Log log;
     int runs = 0;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(11)}};
     options.program = [&log, &runs](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F11, [&runs] {
@@ -216,7 +216,7 @@ TEST(KeyTrapShutdown, ShutdownFromAHandlerLeavesTheDrawingWhole) {
         log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "pen back" : "pen lost");
         readUntil(p, log, 20);
     };
-    const shell::ShotResult result = shell::runShotScript("wait 5\nkey F11\nwait 20", options);
+    const shot::ShotResult result = shot::runShotScript("wait 5\nkey F11\nwait 20", options);
     EXPECT_EQ(result.exitStatus, 0) << result.message;
     EXPECT_EQ(log, (Log{"pen back"}));
     EXPECT_EQ(runs, 2);
@@ -224,7 +224,7 @@ TEST(KeyTrapShutdown, ShutdownFromAHandlerLeavesTheDrawingWhole) {
 
 TEST(KeyTrapShutdown, AnyOtherExceptionOfAHandlerStopsInTheTrapMechanism) {
     Log log;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = {{2, platform::key::function(12)}};
     options.program = [&log](state::Program& p) {
         p.machine.setKeyHandler(TrapKey::F12, [&log] {
@@ -236,7 +236,7 @@ TEST(KeyTrapShutdown, AnyOtherExceptionOfAHandlerStopsInTheTrapMechanism) {
         EXPECT_FALSE(p.draw.run(p.page, "L10U10"));
         log.push_back(p.page.pen() == graphics::PenPosition{320, 240} ? "drawn on" : "pen lost");
     };
-    const shell::ShotResult result = shell::runShotScript("wait 5", options);
+    const shot::ShotResult result = shot::runShotScript("wait 5", options);
     EXPECT_TRUE(result.programEnded);
     EXPECT_EQ(log, (Log{"F12", "drawn on"}));
 }

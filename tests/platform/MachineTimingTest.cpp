@@ -22,13 +22,13 @@ class DelayTest : public testing::TestWithParam<DelayCase> {};
 TEST_P(DelayTest, WaitsRoundedTicksEachACheckPoint) {
     const DelayCase& c = GetParam();
     std::int64_t after = -1;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&](state::Program& p) {
         p.machine.delay(c.seconds);
         after = p.machine.timerTicks();
     };
     const auto result =
-        shell::runShotScript("wait " + std::to_string(c.ticks + 10), std::move(options));
+        shot::runShotScript("wait " + std::to_string(c.ticks + 10), std::move(options));
     ASSERT_TRUE(result.programEnded);
     EXPECT_EQ(after, c.ticks);
     EXPECT_EQ(result.checkPoints, c.ticks);
@@ -45,23 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MachineTiming, KeyPressedDuringADelayIsReadAtTheNextPoll) {
     bodelab_test::Log log;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&](state::Program& p) {
         p.machine.delay(1.0);
         log.push_back(p.machine.readKey() + " at " + std::to_string(p.machine.timerTicks()));
     };
-    const auto result = shell::runShotScript("wait 5\nkey x\nwait 20", std::move(options));
+    const auto result = shot::runShotScript("wait 5\nkey x\nwait 20", std::move(options));
     EXPECT_EQ(log, bodelab_test::Log{"x at 18"});
 }
 
 TEST(MachineTiming, BusyPollingEndsWithTheScript) {
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [](state::Program& p) {
         for (;;) {
             p.machine.keyAvailable();
         }
     };
-    const auto result = shell::runShotScript("wait 30", std::move(options));
+    const auto result = shot::runShotScript("wait 30", std::move(options));
     EXPECT_FALSE(result.programEnded);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_GE(result.backend->nowMicros(), platform::ticksToMicros(30));

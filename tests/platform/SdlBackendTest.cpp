@@ -13,6 +13,7 @@
 #include "platform/sdl/PagePlace.h"
 #include "platform/sdl/SdlBackend.h"
 #include "tests/HeapBytes.h"
+#include "tests/PurePage.h"
 #include "tests/platform/SdlEventInjection.h"
 
 namespace {
@@ -42,7 +43,7 @@ class SdlBackendTest : public testing::Test {
 };
 
 TEST_F(SdlBackendTest, ShowsThePageInItsColours) {
-    graphics::Page page;
+    tests::PurePage page;
     page.setColour(15, 1); // attribute 0 shows EGA blue
     page.setPixel(10, 20, 4);
     page.setPixel(639, 479, 14);
@@ -57,7 +58,7 @@ TEST_F(SdlBackendTest, ShowsThePageInItsColours) {
 TEST_F(SdlBackendTest, HugeWindowIsCutBackToTheDisplay) {
     const auto display = platform::sdlDisplaySize();
     ASSERT_TRUE(display);
-    graphics::Page page;
+    tests::PurePage page;
     page.setPixel(0, 0, 4);
     page.setPixel(639, 479, 14);
     backend->present(page);
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Without a window manager any size can be set: the window shows what it has room for and
 // nothing is drawn outside it (a sanitizer build sees every stray write).
 TEST_F(SdlBackendTest, WindowSmallerThanThePageShowsItsMiddle) {
-    graphics::Page page;
+    tests::PurePage page;
     page.setPixel(320, 240, 4);
     page.setPixel(0, 0, 14);
     backend->present(page);
@@ -155,7 +156,7 @@ TEST_F(SdlBackendTest, WindowSmallerThanThePageShowsItsMiddle) {
 // Frames after the first send only the changed area; what the window shows must still match the
 // page everywhere, also after a new background recoloured every pixel of attribute 0.
 TEST_F(SdlBackendTest, LaterFramesShowWhatChangedAndKeepTheRest) {
-    graphics::Page page;
+    tests::PurePage page;
     page.filledBox(100, 100, 199, 199, 2);
     backend->present(page);
     page.clearChangedArea();
@@ -264,10 +265,10 @@ TEST_F(SdlBackendTest, AltGAsksForOnePictureAPress) {
 }
 
 TEST_F(SdlBackendTest, MachineSavesThePageOnAltGAndReadsTheKeysAround) {
-    graphics::Page page;
+    tests::PurePage page;
     platform::Machine machine(*backend, page);
     std::vector<int> saved;
-    machine.setPictureSaver([&saved](const graphics::Page& shown) {
+    machine.setPictureSaver([&saved](const graphics::Canvas& shown) {
         saved.push_back(shown.attribute(3, 4));
         return true;
     });
@@ -282,7 +283,7 @@ TEST_F(SdlBackendTest, MachineSavesThePageOnAltGAndReadsTheKeysAround) {
 }
 
 TEST_F(SdlBackendTest, MachineReadsTypedKeysAndTrapsFunctionKeys) {
-    graphics::Page page;
+    tests::PurePage page;
     platform::Machine machine(*backend, page);
     int runs = 0;
     machine.setKeyHandler(platform::TrapKey::F1, [&runs] { ++runs; });
@@ -310,7 +311,7 @@ TEST_F(SdlBackendTest, DrainEndsWithTheLastTone) {
     if (!backend->hasSound()) {
         GTEST_SKIP() << "no audio device";
     }
-    graphics::Page page;
+    tests::PurePage page;
     platform::Machine machine(*backend, page);
     for (int i = 0; i < 3; ++i) {
         machine.sound(440 + 100 * i, 1);
@@ -321,7 +322,7 @@ TEST_F(SdlBackendTest, DrainEndsWithTheLastTone) {
 
 // The tone after a full queue waits until the device has played the first one.
 TEST_F(SdlBackendTest, FullToneQueueWaitsForTheDevice) {
-    graphics::Page page;
+    tests::PurePage page;
     platform::Machine machine(*backend, page);
     for (int i = 0; i <= platform::Machine::ToneQueueCapacity; ++i) {
         machine.sound(440 + i, 1);
@@ -331,7 +332,7 @@ TEST_F(SdlBackendTest, FullToneQueueWaitsForTheDevice) {
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheProgramAtTheNextWait) {
-    graphics::Page page;
+    tests::PurePage page;
     platform::Machine machine(*backend, page);
     ASSERT_TRUE(platform::pushSdlQuit());
     EXPECT_NO_THROW(machine.checkPoint());

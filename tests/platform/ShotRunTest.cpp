@@ -51,11 +51,11 @@ void greeter(state::Program& p) {
 
 TEST(ShotRun, WritesPicturesTextLogsAndTones) {
     const fs::path dir = freshDir("greeter");
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.outDir = dir;
     options.program = greeter;
     const auto result =
-        shell::runShotScript("wait 3\nshot before\nkey q\nwait 2\nshot after\n", options);
+        shot::runShotScript("wait 3\nshot before\nkey q\nwait 2\nshot after\n", options);
     ASSERT_EQ(result.exitStatus, 0) << result.message;
     EXPECT_FALSE(result.programEnded);
     EXPECT_EQ(fileText(dir / "before.txt"), "print 3 5 15 \"Hallo\"\n"
@@ -69,19 +69,19 @@ TEST(ShotRun, WritesPicturesTextLogsAndTones) {
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8)); // 640 x 480
 
     ASSERT_EQ(result.shots.size(), 2U);
-    const shell::Shot* after = result.findShot("after");
+    const shot::Shot* after = result.findShot("after");
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->tick, 15);
     EXPECT_EQ(result.findShot("before")->textLogText(), fileText(dir / "before.txt"));
 }
 
 TEST(ShotRun, ShotsAfterTheProgramEndedShowItsLastPage) {
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [](state::Program& p) {
         p.page.setPixel(7, 9, 12);
         p.machine.delay(0.2);
     };
-    const auto result = shell::runShotScript("wait 50\nshot late", options);
+    const auto result = shot::runShotScript("wait 50\nshot late", options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(result.programEnded);
     ASSERT_NE(result.findShot("late"), nullptr);
@@ -89,18 +89,18 @@ TEST(ShotRun, ShotsAfterTheProgramEndedShowItsLastPage) {
 }
 
 TEST(ShotRun, KeepsTheProgramForInspection) {
-    shell::ShotOptions options;
-    options.program = [](state::Program& p) { p.menuChoice = 7; };
-    const auto result = shell::runShotScript("", options);
+    shot::ShotOptions options;
+    options.program = [](state::Program& p) { p.lastResistanceStep = 7; };
+    const auto result = shot::runShotScript("", options);
     ASSERT_NE(result.program, nullptr);
-    EXPECT_EQ(result.program->menuChoice, 7);
+    EXPECT_EQ(result.program->lastResistanceStep, 7);
 }
 
 TEST(ShotRun, BadScriptRunsNothing) {
     bool ran = false;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&ran](state::Program&) { ran = true; };
-    const auto result = shell::runShotScript("wait 1\nshot\n", options);
+    const auto result = shot::runShotScript("wait 1\nshot\n", options);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.message.rfind("line 2:", 0), 0U) << result.message;
     EXPECT_FALSE(ran);
@@ -123,7 +123,7 @@ TEST(ShotRun, KeysAreFedAsTheClockReachesThem) {
     std::vector<std::size_t> heap;
     heap.reserve(4096);
     int keys = 0;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&heap, &keys](state::Program& p) {
         for (;;) {
             p.machine.delay(10.0);
@@ -134,7 +134,7 @@ TEST(ShotRun, KeysAreFedAsTheClockReachesThem) {
         }
     };
     const std::size_t before = tests::liveHeapBytes();
-    const auto result = shell::runShotScript(script.stream(), options);
+    const auto result = shot::runShotScript(script.stream(), options);
     ASSERT_EQ(result.exitStatus, 0) << result.message;
     EXPECT_EQ(linesMade, Lines);
     EXPECT_GT(keys, 1000); // the keyboard buffer holds 15 of the keys of each 10 s
@@ -154,13 +154,13 @@ TEST(ShotRun, BadLineOfAStreamEndsTheRunThere) {
         piece = text.substr(at++, 1);
         return true;
     });
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [](state::Program& p) {
         for (;;) {
             p.machine.readKey();
         }
     };
-    const auto result = shell::runShotScript(script.stream(), options);
+    const auto result = shot::runShotScript(script.stream(), options);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.message, "line 5: unknown key 'Enterr'");
     EXPECT_NE(result.findShot("first"), nullptr);
@@ -170,11 +170,11 @@ TEST(ShotRun, BadLineOfAStreamEndsTheRunThere) {
 
 TEST(ShotRun, ShotsAreWrittenButNotKeptWhenAsked) {
     const fs::path dir = freshDir("not-kept");
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.outDir = dir;
     options.keepShots = false;
     options.program = greeter;
-    const auto result = shell::runShotScript("wait 3\nshot before\n", options);
+    const auto result = shot::runShotScript("wait 3\nshot before\n", options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(result.shots.empty());
     EXPECT_EQ(fileText(dir / "before.txt"), "print 3 5 15 \"Hallo\"\n"
@@ -184,7 +184,7 @@ TEST(ShotRun, ShotsAreWrittenButNotKeptWhenAsked) {
 
 TEST(ShotRun, TonesAreWrittenAsTheyComeAndTitlesKeptBoundedWhenAsked) {
     const fs::path dir = freshDir("tones-not-kept");
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.outDir = dir;
     options.keepTones = false;
     options.program = [](state::Program& p) {
@@ -193,7 +193,7 @@ TEST(ShotRun, TonesAreWrittenAsTheyComeAndTitlesKeptBoundedWhenAsked) {
             p.machine.sound(440 + i, 1);
         }
     };
-    const auto result = shell::runShotScript("wait 400\n", options);
+    const auto result = shot::runShotScript("wait 400\n", options);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(result.tones.empty());
     EXPECT_TRUE(result.backend->toneLog().empty());
@@ -213,14 +213,14 @@ TEST(ShotRun, WhatCannotBeWrittenWhollyIsNotLeft) {
     for (const rlim_t room : {rlim_t{0}, rlim_t{100}}) {
         const fs::path dir = freshDir("full-disk");
         fs::create_directories(dir);
-        shell::ShotOptions options;
+        shot::ShotOptions options;
         options.outDir = dir;
         options.keepShots = false;
         options.program = greeter;
-        shell::ShotResult result;
+        shot::ShotResult result;
         {
             const tests::FileSizeLimit full(room);
-            result = shell::runShotScript("wait 3\nshot before\n", options);
+            result = shot::runShotScript("wait 3\nshot before\n", options);
         }
         EXPECT_NE(result.exitStatus, 0) << room;
         EXPECT_NE(result.message.find("cannot write"), std::string::npos) << result.message;

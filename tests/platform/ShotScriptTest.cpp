@@ -10,18 +10,18 @@
 namespace {
 
 using platform::KeyCode;
-using Step = platform::ScriptStep;
+using Step = shot::ScriptStep;
 
 // A whole script read through, as the render tool reads it step by step.
 struct ReadScript {
     std::vector<Step> steps;
-    std::optional<platform::ScriptError> error;
+    std::optional<shot::ScriptError> error;
     std::int64_t endTick = 0;
 };
 
 ReadScript parseShotScript(const std::string& text) {
     std::istringstream in(text);
-    platform::ShotScriptReader reader(in);
+    shot::ShotScriptReader reader(in);
     ReadScript out;
     while (auto step = reader.next()) {
         out.steps.push_back(std::move(*step));
@@ -40,7 +40,7 @@ struct NameCase {
 class ScriptKeyNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(ScriptKeyNameTest, MapsToTheKeyCode) {
-    EXPECT_EQ(platform::keyOfScriptName(GetParam().scriptName), GetParam().key);
+    EXPECT_EQ(shot::keyOfScriptName(GetParam().scriptName), GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,8 +161,7 @@ TEST(ShotScript, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
 }
 
 TEST(ShotScript, LineOfExactlyTheLimitIsRead) {
-    const std::string comment =
-        "#" + std::string(platform::ShotScriptReader::MaxLineBytes - 1, 'x');
+    const std::string comment = "#" + std::string(shot::ShotScriptReader::MaxLineBytes - 1, 'x');
     const auto parsed = parseShotScript(comment + "\r\nkey a");
     EXPECT_FALSE(parsed.error);
     EXPECT_EQ(parsed.steps.size(), 1U);
@@ -176,12 +175,12 @@ TEST(ShotScript, EndlessLineIsRefusedAtTheLimit) {
         first = false;
         return true;
     });
-    platform::ShotScriptReader reader(text.stream());
+    shot::ShotScriptReader reader(text.stream());
     EXPECT_FALSE(reader.next());
     ASSERT_TRUE(reader.error());
     EXPECT_EQ(reader.error()->line, 1);
     EXPECT_EQ(reader.error()->message, "longer than 65536 bytes");
-    EXPECT_LE(text.bytesRead(), platform::ShotScriptReader::MaxLineBytes + 2);
+    EXPECT_LE(text.bytesRead(), shot::ShotScriptReader::MaxLineBytes + 2);
 }
 
 struct MessageCase {

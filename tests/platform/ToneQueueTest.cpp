@@ -12,10 +12,10 @@ namespace {
 
 using platform::ToneRecord;
 
-shell::ShotResult runTones(std::function<void(state::Program&)> program) {
-    shell::ShotOptions options;
+shot::ShotResult runTones(std::function<void(state::Program&)> program) {
+    shot::ShotOptions options;
     options.program = std::move(program);
-    return shell::runShotScript("wait 20", std::move(options));
+    return shot::runShotScript("wait 20", std::move(options));
 }
 
 TEST(ToneQueue, LogsTonesInOrderWithRoundedFrequencies) {

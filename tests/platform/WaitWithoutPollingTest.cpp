@@ -14,9 +14,9 @@ using bodelab_test::Log;
 // one a millisecond, as if each had looked and found nothing.
 TEST(WaitWithoutPolling, LongKeyWaitCountsEveryPollItSleptThrough) {
     std::string key;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&key](state::Program& p) { key = p.machine.waitKey(); };
-    const auto result = shell::runShotScript("wait 1000000\nkey x\nwait 5", std::move(options));
+    const auto result = shot::runShotScript("wait 1000000\nkey x\nwait 5", std::move(options));
     ASSERT_TRUE(result.programEnded);
     EXPECT_EQ(key, "x");
     const std::int64_t pressed = platform::ticksToMicros(1'000'000);
@@ -28,10 +28,10 @@ TEST(WaitWithoutPolling, LongKeyWaitCountsEveryPollItSleptThrough) {
 // A press laid out for a check point deep inside an idle wait comes at that poll's moment.
 TEST(WaitWithoutPolling, CheckPointPressInsideAnIdleWaitComesAtItsPoll) {
     std::string key;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = {{5000, "a"}};
     options.program = [&key](state::Program& p) { key = p.machine.waitKey(); };
-    const auto result = shell::runShotScript("wait 1000", std::move(options));
+    const auto result = shot::runShotScript("wait 1000", std::move(options));
     ASSERT_TRUE(result.programEnded);
     EXPECT_EQ(key, "a");
     EXPECT_EQ(result.backend->nowMicros(), 4'999'000) << "check point 1 looks at 0 ms";
@@ -40,7 +40,7 @@ TEST(WaitWithoutPolling, CheckPointPressInsideAnIdleWaitComesAtItsPoll) {
 // Within a delay every tick is a check point, also the ones nothing happened at.
 TEST(WaitWithoutPolling, TrapPressedAtACheckPointOfADelayRunsAtItsTick) {
     Log log;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.checkPointPresses = {{3, platform::key::function(1)}};
     options.program = [&log](state::Program& p) {
         p.machine.setKeyHandler(platform::TrapKey::F1, [&log, &p] {
@@ -50,7 +50,7 @@ TEST(WaitWithoutPolling, TrapPressedAtACheckPointOfADelayRunsAtItsTick) {
         p.machine.delay(1.0);
         log.push_back("end at " + std::to_string(p.machine.timerTicks()));
     };
-    const auto result = shell::runShotScript("wait 40", std::move(options));
+    const auto result = shot::runShotScript("wait 40", std::move(options));
     EXPECT_EQ(log, (Log{"F1 at 3", "end at 18"}));
     EXPECT_EQ(result.checkPoints, 18);
 }
@@ -59,7 +59,7 @@ TEST(WaitWithoutPolling, TrapPressedAtACheckPointOfADelayRunsAtItsTick) {
 TEST(WaitWithoutPolling, FullToneQueueWaitsForItsFirstLongTone) {
     constexpr int capacity = platform::Machine::ToneQueueCapacity;
     std::int64_t queuedAt = -1;
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [&queuedAt](state::Program& p) {
         for (int i = 0; i < capacity; ++i) {
             p.machine.sound(440, 60000);
@@ -67,7 +67,7 @@ TEST(WaitWithoutPolling, FullToneQueueWaitsForItsFirstLongTone) {
         p.machine.sound(523, 1);
         queuedAt = p.machine.timerTicks();
     };
-    const auto result = shell::runShotScript("wait 2000000", std::move(options));
+    const auto result = shot::runShotScript("wait 2000000", std::move(options));
     EXPECT_EQ(queuedAt, 60000);
     ASSERT_EQ(result.tones.size(), static_cast<std::size_t>(capacity + 1));
     EXPECT_EQ(result.tones.back().tick, 60000);

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "graphics/Palette.h"
 #include "png/PngEncoder.h"
+#include "tests/PurePage.h"
 
 namespace {
 
-using graphics::Page;
+using Page = tests::PurePage;
 using graphics::PageHeight;
 using graphics::PageWidth;
 

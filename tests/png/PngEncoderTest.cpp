@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "graphics/Palette.h"
 #include "png/GrabFiles.h"
 #include "png/PngEncoder.h"
+#include "tests/PurePage.h"
 
 namespace png {
 namespace {
@@ -104,7 +104,7 @@ TEST(PngEncoder, PicturesThatDoNotHoldTogetherGiveNoBytes) {
 }
 
 TEST(PngEncoder, PageShowsAttributeZeroInTheBackgroundAndTheOthersInTheirColours) {
-    graphics::Page page;
+    tests::PurePage page;
     page.setColour(4, 63);
     page.setPixel(1, 0, 14);
     page.setPixel(639, 479, 8);
@@ -125,7 +125,7 @@ TEST(PngEncoder, PageShowsAttributeZeroInTheBackgroundAndTheOthersInTheirColours
 TEST(GrabFiles, NumbersOnPastFilesThatAreThereAndLeavesThemAlone) {
     const fs::path dir = freshDir("numbers");
     std::ofstream(dir / "GRAB_02.png") << "not ours";
-    graphics::Page page;
+    tests::PurePage page;
     page.setPixel(5, 5, 12);
 
     const SavedGrab first = saveGrab(page, dir);
@@ -145,7 +145,7 @@ TEST(GrabFiles, NumbersOnPastFilesThatAreThereAndLeavesThemAlone) {
 TEST(GrabFiles, AnUnwritablePlaceSaysWhyAndWritesNothing) {
     const fs::path dir = freshDir("unwritable");
     std::ofstream(dir / "file") << "x";
-    const SavedGrab grab = saveGrab(graphics::Page{}, dir / "file");
+    const SavedGrab grab = saveGrab(tests::PurePage{}, dir / "file");
     EXPECT_FALSE(grab.saved());
     EXPECT_EQ(grab.path, dir / "file" / "GRAB_01.png");
     EXPECT_EQ(grab.error, "Not a directory");

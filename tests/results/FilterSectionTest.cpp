@@ -23,7 +23,7 @@ std::string scriptOf(const SectionCase& c) {
            "key Space\nwait 20\nshot menu\n";
 }
 
-bool hasText(const shell::Shot& shot, const std::string& text) {
+bool hasText(const shot::Shot& shot, const std::string& text) {
     for (const graphics::TextRecord& r : shot.textLog) {
         if (r.text.find(text) != std::string::npos) {
             return true;
@@ -36,11 +36,11 @@ class FilterSection : public testing::TestWithParam<SectionCase> {};
 
 TEST_P(FilterSection, RunsFromTheMenuThroughTheResultBackToTheMenu) {
     const SectionCase& c = GetParam();
-    const shell::ShotResult run = shell::runShotScript(scriptOf(c));
+    const shot::ShotResult run = shot::runShotScript(scriptOf(c));
     ASSERT_EQ(run.exitStatus, 0) << run.message;
-    const shell::Shot* result = run.findShot("result");
-    const shell::Shot* afterF1 = run.findShot("after_f1");
-    const shell::Shot* menu = run.findShot("menu");
+    const shot::Shot* result = run.findShot("result");
+    const shot::Shot* afterF1 = run.findShot("after_f1");
+    const shot::Shot* menu = run.findShot("menu");
     ASSERT_TRUE(result && afterF1 && menu);
 
     EXPECT_TRUE(hasText(*result, c.summaryStart)) << result->textLogText();
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FilterSectionAbandon, EnterAtTheModePromptGoesBackToTheMenuWithoutAResult) {
-    const shell::ShotResult run =
-        shell::runShotScript("wait 20\nkey 1\nkey Enter\nwait 20\nshot menu\n");
+    const shot::ShotResult run =
+        shot::runShotScript("wait 20\nkey 1\nkey Enter\nwait 20\nshot menu\n");
     ASSERT_EQ(run.exitStatus, 0) << run.message;
-    const shell::Shot* menu = run.findShot("menu");
+    const shot::Shot* menu = run.findShot("menu");
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(hasText(*menu, "Φ=Phasenverschiebung U2/U1"));
     EXPECT_TRUE(hasText(*menu, "Wählen Sie !"));

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "filters/CutoffScan.h"
+#include "circuits/CutoffScan.h"
+#include "circuits/FilterResponse.h"
 #include "filters/Dialogs.h"
-#include "filters/FilterResponse.h"
 #include "graphics/SafeRound.h"
 #include "results/BodeFrame.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
 #include "results/Schematic.h"
 #include "state/ColourSlots.h"
-#include "state/FilterValues.h"
+#include "state/FilterCase.h"
 #include "tests/FilterKindOf.h"
 #include "tests/filters/DialogHarness.h"
 
@@ -59,13 +59,13 @@ Keys keysOf(const MarkCase& c) {
 
 // Where the drawn amplitude curve crosses the Ug line: between the two sweep points on either
 // side of it, found by halving with the same response the curve is drawn from.
-std::optional<float> drawnCrossing(state::FilterKind kind, const state::FilterValues& v) {
-    const float ugPx = v.u1Px / std::sqrt(2.0F);
-    const auto above = [&](float f) { return responseAt(kind, f, v).amplitudePx > ugPx; };
-    const bool lowPass = !state::isHighPass(kind);
-    const std::vector<float> sweep = filters::sweepFrequencies(SweepDecades);
+std::optional<float> drawnCrossing(const state::FilterCase& v) {
+    const float ugPx = state::u1Pixels(v) / std::sqrt(2.0F);
+    const auto above = [&](float f) { return responseAt(v, f).amplitudePx > ugPx; };
+    const bool lowPass = !state::isHighPass(v.kind);
+    const std::vector<float> sweep = circuits::sweepFrequencies(SweepDecades);
     for (std::size_t i = 1; i < sweep.size(); ++i) {
-        if (sweep[i] > filters::DiagramHighHz) {
+        if (sweep[i] > circuits::DiagramHighHz) {
             break;
         }
         if (above(sweep[i - 1]) == lowPass && above(sweep[i]) != lowPass) {
@@ -89,14 +89,12 @@ TEST_P(LcCutoffMark, StandsWhereTheDrawnCurveCrossesUgOrSaysWhyNot) {
     const state::FilterKind kind = kindOf(c.kind);
     const auto runCase = [&](bool resultScreen) {
         return filters::harness::runOnDialogPage(keysOf(c), [&](state::Program& p) {
-            p.placement = {360, 162, 14, 50};
-            drawSchematic(p, kind);
-            filters::runLcDialog(p, kind);
+            filters::harness::runFilterDialog(p, kind);
             if (resultScreen) {
-                drawBodeFrame(p, kind);
-                drawResultSummary(p, kind);
-                drawResponseCurves(p, kind);
-                drawResultMarks(p, kind);
+                drawBodeFrame(p, p.lastCase);
+                drawResultSummary(p, p.lastCase);
+                drawResponseCurves(p, p.lastCase);
+                drawResultMarks(p, p.lastCase);
             }
         });
     };
@@ -106,7 +104,7 @@ TEST_P(LcCutoffMark, StandsWhereTheDrawnCurveCrossesUgOrSaysWhyNot) {
     const filters::harness::Run run = runCase(true);
     ASSERT_TRUE(run.outcome.returned);
     const state::Program& p = run.program();
-    const state::FilterValues& v = p.filter;
+    const state::FilterCase& v = p.lastCase;
     EXPECT_EQ(v.fgPlace, c.place);
     EXPECT_EQ(dialogRow, c.dialogText);
     bool labelled = false;
@@ -114,7 +112,7 @@ TEST_P(LcCutoffMark, StandsWhereTheDrawnCurveCrossesUgOrSaysWhyNot) {
         labelled = labelled || (r.kind == graphics::TextRecord::Kind::Print && r.rowOrY == 30 &&
                                 r.columnOrX == c.markColumn && r.text == c.markText);
     }
-    EXPECT_TRUE(labelled) << c.markText << "\n" << shell::textLogText(run.log());
+    EXPECT_TRUE(labelled) << c.markText << "\n" << shot::textLogText(run.log());
 
     // The columns in which the dashed mark crosses the amplitude diagram, in its own colour.
     const int mark = p.colour(slot::CutoffMark) & 15;
@@ -127,10 +125,10 @@ TEST_P(LcCutoffMark, StandsWhereTheDrawnCurveCrossesUgOrSaysWhyNot) {
             }
         }
     }
-    const std::optional<float> crossing = drawnCrossing(kind, v);
+    const std::optional<float> crossing = drawnCrossing(v);
     if (c.place == CutoffPlace::InDiagram) {
         ASSERT_TRUE(crossing) << "the drawn curve crosses Ug inside the diagram";
-        EXPECT_NEAR(v.fg, *crossing, v.fStep);
+        EXPECT_NEAR(v.fg, *crossing, circuits::scanStepHz(v.fres));
         const int x = graphics::roundHalfEven(frequencyToX(v.fg)).value();
         EXPECT_EQ(markColumns, std::vector<int>{x});
     } else {

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
+#include "circuits/Pi.h"
 #include "results/ResponseCurves.h"
-#include "state/Pi.h"
 #include "tests/FilterKindOf.h"
 #include "tests/results/DividerReference.h"
 
@@ -30,13 +30,12 @@ Expected expectedAt(int kind, double f, const Components& c) {
             391.0 - pxPerDegree * degrees, degrees};
 }
 
-state::FilterValues valuesOf(const Components& c) {
-    state::FilterValues v;
+state::FilterCase valuesOf(const Components& c) {
+    state::FilterCase v;
     v.R = static_cast<float>(c.R);
     v.L = static_cast<float>(c.L);
     v.C = static_cast<float>(c.C);
     v.U1 = static_cast<float>(c.U1);
-    v.u1Px = 17.5F * v.U1;
     return v;
 }
 
@@ -51,9 +50,10 @@ class ResponseOfKind : public testing::TestWithParam<KindCase> {};
 
 TEST_P(ResponseOfKind, EverySweepPointLiesWithinAPixelOfTheDivider) {
     const KindCase& c = GetParam();
-    const state::FilterValues v = valuesOf(c.components);
-    for (const float f : filters::sweepFrequencies(SweepDecades)) {
-        const ResponsePoint got = responseAt(kindOf(c.kind), f, v);
+    state::FilterCase v = valuesOf(c.components);
+    v.kind = kindOf(c.kind);
+    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
+        const ResponsePoint got = responseAt(v, f);
         const Expected want = expectedAt(c.kind, f, c.components);
         SCOPED_TRACE(testing::Message() << "f = " << f);
         EXPECT_NEAR(got.x, want.x, 1.0);
@@ -78,15 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResponseAtCutoff, RcAndRlMeetTheMarksAtHalfPowerAndFortyFiveDegrees) {
     // 1 kohm with 100 nF or with 159.15 mH both cut off at 1591.55 Hz.
-    state::FilterValues v = valuesOf({1000, 0.1, 100e-9, 10});
-    const float fg = 1.0F / (2.0F * state::PI * v.R * v.C);
+    state::FilterCase v = valuesOf({1000, 0.1, 100e-9, 10});
+    const float fg = 1.0F / (2.0F * circuits::PI * v.R * v.C);
     const struct {
         int kind;
         float degrees;
     } cases[] = {{1, -45}, {2, 45}, {3, -45}, {4, 45}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        const ResponsePoint point = responseAt(kindOf(c.kind), fg, v);
+        v.kind = kindOf(c.kind);
+        const ResponsePoint point = responseAt(v, fg);
         EXPECT_NEAR(point.amplitudePx, 175.0 / std::sqrt(2.0), 0.01);
         EXPECT_NEAR(point.amplitudeY, 156.26, 0.01);
         EXPECT_NEAR(point.phaseDegrees, c.degrees, 0.01);
@@ -95,7 +96,7 @@ TEST(ResponseAtCutoff, RcAndRlMeetTheMarksAtHalfPowerAndFortyFiveDegrees) {
 }
 
 TEST(Sweep, FiveDecadesOf181PointsWithTheBoundariesTwice) {
-    const auto f = filters::sweepFrequencies(SweepDecades);
+    const auto f = circuits::sweepFrequencies(SweepDecades);
     ASSERT_EQ(f.size(), 905U);
     EXPECT_EQ(f[0], 10.0F);
     EXPECT_EQ(f[1], 10.5F);

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "filters/FilterResponse.h"
+#include "circuits/FilterResponse.h"
+#include "circuits/Pi.h"
 #include "graphics/Cp437.h"
 #include "graphics/SafeRound.h"
 #include "platform/Ticks.h"
@@ -18,7 +19,6 @@
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
 #include "results/ResultScreen.h"
-#include "state/Pi.h"
 #include "state/Program.h"
 #include "tests/FilterKindOf.h"
 #include "tests/TextLogOn.h"
@@ -55,23 +55,28 @@ class ResultScreen : public testing::Test {
 
     // 1 kohm, 100 nF, 10 V as the RC dialog leaves them: fg = 1591.55 Hz.
     void rcLowPass() {
-        p.texts.rText = "1", p.texts.rPrefix = "k";
-        p.texts.cText = "100", p.texts.cPrefix = "n";
+        p.lastCase.texts.rText = "1", p.lastCase.texts.rPrefix = "k";
+        p.lastCase.texts.cText = "100", p.lastCase.texts.cPrefix = "n";
         setValues(1000, 0, 100e-9F, 10);
-        p.filter.fg = 1.0F / (2.0F * state::PI * p.filter.R * p.filter.C);
+        p.lastCase.fg = 1.0F / (2.0F * circuits::PI * p.lastCase.R * p.lastCase.C);
     }
 
     void setValues(float R, float L, float C, float U1) {
-        p.filter.R = R, p.filter.L = L, p.filter.C = C;
-        p.filter.U1 = U1;
-        p.filter.u1Px = 17.5F * U1;
+        p.lastCase.R = R, p.lastCase.L = L, p.lastCase.C = C;
+        p.lastCase.U1 = U1;
+    }
+
+    // The program's last case, of filter kind 1 to 6.
+    const state::FilterCase& caseOf(int kind) {
+        p.lastCase.kind = kindOf(kind);
+        return p.lastCase;
     }
 
     void drawAll(int kind) {
-        drawBodeFrame(p, kindOf(kind));
-        drawResultSummary(p, kindOf(kind));
-        drawResponseCurves(p, kindOf(kind));
-        drawResultMarks(p, kindOf(kind));
+        drawBodeFrame(p, caseOf(kind));
+        drawResultSummary(p, caseOf(kind));
+        drawResponseCurves(p, caseOf(kind));
+        drawResultMarks(p, caseOf(kind));
     }
 
     std::set<int> xsInRow(int y, int colour, int x0 = 20, int x1 = 639) const {
@@ -120,8 +125,8 @@ std::set<int> decadeLineXs() {
 }
 
 TEST_F(ResultScreen, FrameGridIsDottedAtTheLogarithmicPositions) {
-    p.filter.fg = 500;
-    drawBodeFrame(p, kindOf(1));
+    p.lastCase.fg = 500;
+    drawBodeFrame(p, caseOf(1));
     std::set<int> verticals = decadeLineXs();
     ASSERT_EQ(verticals.size(), 37U);
     verticals.insert(639);
@@ -182,8 +187,8 @@ TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         p.page.open();
-        p.filter.fg = c.fg;
-        drawBodeFrame(p, kindOf(c.kind));
+        p.lastCase.fg = c.fg;
+        drawBodeFrame(p, caseOf(c.kind));
         std::vector<std::string> want = axes;
         want.push_back(c.caption);
         want.insert(want.end(), c.phaseScale.begin(), c.phaseScale.end());
@@ -196,7 +201,7 @@ TEST_F(ResultScreen, FrameScaleTextsUseTheLetterOAndMatchTheKind) {
         }
     }
     p.page.open();
-    drawBodeFrame(p, kindOf(1));
+    drawBodeFrame(p, caseOf(1));
     EXPECT_EQ(p.page.cursorRow(), 29) << "rows 28 and 29 are printed without a line end";
 }
 
@@ -215,9 +220,9 @@ TEST_F(ResultScreen, CaptionAndSchematicGoToTheHalfAwayFromTheCutoff) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " fg " << c.fg);
         p.page.open();
         setValues(1000, 0.1F, 100e-9F, 10);
-        p.filter.fg = c.fg;
-        drawBodeFrame(p, kindOf(c.kind));
-        drawResultSummary(p, kindOf(c.kind));
+        p.lastCase.fg = c.fg;
+        drawBodeFrame(p, caseOf(c.kind));
+        drawResultSummary(p, caseOf(c.kind));
         const TextRecord* caption = pixelText("Φ=Phasenverschiebung U2/U1");
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->columnOrX, c.right ? 465 : 25);
@@ -251,15 +256,14 @@ TEST_F(ResultScreen, RcLowPassMarksCrossAtTheCutoff) {
     EXPECT_EQ(xsInRow(156, UgMark, 20, 535), dots);
     EXPECT_TRUE(printed(10, 68, UgMark, "Ug =       V"));
     EXPECT_TRUE(printed(10, 74, UgMark, " 7.07"));
-    EXPECT_NEAR(p.filter.Ug, 7.0711, 1e-4);
 
     EXPECT_TRUE(printed(1, 7, Wires, " RC-Tiefpass : R = 1 kΩ   ,  C = 100 nF ,  U1 =  10 V"));
 }
 
 TEST_F(ResultScreen, RcLowPassCurvesPassTheMarksAtHalfPowerAndMinus45Degrees) {
     rcLowPass();
-    drawBodeFrame(p, kindOf(1));
-    drawResponseCurves(p, kindOf(1));
+    drawBodeFrame(p, caseOf(1));
+    drawResponseCurves(p, caseOf(1));
     // The 1600 Hz point falls into the mark's column.
     const auto near = [&](int x, double y, int colour) {
         const int row = px(y);
@@ -272,14 +276,14 @@ TEST_F(ResultScreen, RcLowPassCurvesPassTheMarksAtHalfPowerAndMinus45Degrees) {
 
 TEST_F(ResultScreen, LabelsAtTheEdgesStayOnThePage) {
     rcLowPass();
-    p.filter.fg = 100000;
+    p.lastCase.fg = 100000;
     setValues(1000, 0, 100e-9F, 25); // Ug line above the frame
     drawAll(1);
     EXPECT_TRUE(printed(30, 67, Cutoff, "fg = 100000 Hz"));
     EXPECT_TRUE(printed(1, 68, UgMark, "Ug =       V"));
 
     p.page.open();
-    p.filter.fg = 5;
+    p.lastCase.fg = 5;
     setValues(1000, 0, 100e-9F, -9);
     drawAll(1);
     EXPECT_TRUE(printed(30, 1, Cutoff, "fg = 5 Hz"));
@@ -290,8 +294,8 @@ TEST_F(ResultScreen, LabelsAtTheEdgesStayOnThePage) {
     // instead of wrapping onto the next row.
     p.page.open();
     setValues(14142.14F, 1e-3F, 10e-12F, 2000);
-    p.filter.fg = 1591524;
-    p.filter.fres = 1591549;
+    p.lastCase.fg = 1591524;
+    p.lastCase.fres = 1591549;
     drawAll(5);
     EXPECT_TRUE(printed(30, 66, Cutoff, "fg = 1591524 Hz"));
     EXPECT_TRUE(printed(2, 66, Resonance, "fr = 1591549 Hz"));
@@ -306,14 +310,14 @@ TEST_F(ResultScreen, LabelsAtTheEdgesStayOnThePage) {
 }
 
 TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
-    p.texts.rText = " 444.2883", p.texts.rPrefix = "";
-    p.texts.lText = "10", p.texts.lPrefix = "m";
-    p.texts.cText = " 1.013212", p.texts.cPrefix = "µ";
+    p.lastCase.texts.rText = " 444.2883", p.lastCase.texts.rPrefix = "";
+    p.lastCase.texts.lText = "10", p.lastCase.texts.lPrefix = "m";
+    p.lastCase.texts.cText = " 1.013212", p.lastCase.texts.cPrefix = "µ";
     setValues(444.2883F, 0.01F, 1.013212e-6F, 12.5F);
-    p.filter.fg = 1500;
-    p.filter.fres = 1500;
+    p.lastCase.fg = 1500;
+    p.lastCase.fres = 1500;
     drawAll(6);
-    const std::string line = summaryLine(kindOf(6), p.texts, p.filter.U1);
+    const std::string line = summaryLine(kindOf(6), p.lastCase.texts, p.lastCase.U1);
     ASSERT_EQ(line.back(), 'V');
     const TextRecord* summary = nullptr;
     for (const TextRecord& r : textLog.records()) {
@@ -329,7 +333,7 @@ TEST_F(ResultScreen, LongSummaryMovesLeftInsteadOfWrappingIntoTheCaption) {
 
     // Longer than the row: it starts at column 1 and ends at column 80.
     p.page.open();
-    p.texts.lText = " 10.13212";
+    p.lastCase.texts.lText = " 10.13212";
     drawAll(6);
     const TextRecord* cut = nullptr;
     for (const TextRecord& r : textLog.records()) {
@@ -361,7 +365,7 @@ TEST_P(PlottedCurves, EveryPointOnThePageIsPlottedWithinAPixel) {
     const CurveCase& c = GetParam();
     setValues(static_cast<float>(c.R), static_cast<float>(c.L), static_cast<float>(c.C),
               static_cast<float>(c.U1));
-    drawResponseCurves(p, kindOf(c.kind));
+    drawResponseCurves(p, caseOf(c.kind));
     const double degreesPx = c.kind >= 5 ? 0.4 : 0.8;
     const auto plottedNear = [&](double x, double y, int colour) {
         const int cx = px(x), cy = px(y);
@@ -375,7 +379,7 @@ TEST_P(PlottedCurves, EveryPointOnThePageIsPlottedWithinAPixel) {
         return false;
     };
     int onPage = 0;
-    for (const float f : filters::sweepFrequencies(SweepDecades)) {
+    for (const float f : circuits::sweepFrequencies(SweepDecades)) {
         const std::complex<double> h = referenceTransfer(c.kind, f, c.R, c.L, c.C);
         const double x = 20.0 + 65.0 * std::log(f / 10.0);
         const double yA = 280.0 - 17.5 * c.U1 * std::abs(h);
@@ -414,8 +418,8 @@ TEST_F(ResultScreen, ZeroComponentsAndNonFiniteValuesDrawWithoutFault) {
         for (const auto& c : cases) {
             p.page.open();
             setValues(c.R, c.L, c.C, c.U1);
-            p.filter.fg = c.fg;
-            p.filter.fres = c.fg;
+            p.lastCase.fg = c.fg;
+            p.lastCase.fres = c.fg;
             EXPECT_NO_THROW(drawAll(kind)) << "kind " << kind;
         }
     }
@@ -423,24 +427,25 @@ TEST_F(ResultScreen, ZeroComponentsAndNonFiniteValuesDrawWithoutFault) {
 
 TEST_F(ResultScreen, PointsWithoutAValueAreLeftOutAndTheOthersStay) {
     setValues(0, 0, 100e-9F, 10); // no resistor: U2 = U1 at phase 0 everywhere
-    drawResponseCurves(p, kindOf(1));
+    drawResponseCurves(p, caseOf(1));
     EXPECT_EQ(p.page.attribute(20, 105), Amplitude);
     EXPECT_EQ(p.page.attribute(600, 105), Amplitude);
     EXPECT_EQ(p.page.attribute(300, 391), Phase);
 
     p.page.open();
     setValues(1000, 0, 0, 10); // no capacitor: every quotient by Xc has no value
-    drawResponseCurves(p, kindOf(1));
+    drawResponseCurves(p, caseOf(1));
     EXPECT_EQ(std::count(p.page.attributes().begin(), p.page.attributes().end(), Amplitude), 0);
     EXPECT_EQ(std::count(p.page.attributes().begin(), p.page.attributes().end(), Phase), 0);
 }
 
 TEST_F(ResultScreen, LcMarksTheResonanceAndShowsTheVersion) {
-    p.texts.rText = " 447.2136", p.texts.lText = "10", p.texts.lPrefix = "m";
-    p.texts.cText = "100", p.texts.cPrefix = "n";
+    p.lastCase.texts.rText = " 447.2136", p.lastCase.texts.lText = "10",
+    p.lastCase.texts.lPrefix = "m";
+    p.lastCase.texts.cText = "100", p.lastCase.texts.cPrefix = "n";
     setValues(447.2136F, 10e-3F, 100e-9F, 10);
-    p.filter.fres = 5032.92F;
-    p.filter.fg = 5033;
+    p.lastCase.fres = 5032.92F;
+    p.lastCase.fg = 5033;
     drawAll(5);
     const int frX = px(frequencyToX(5032.92F));
     EXPECT_EQ(p.page.attribute(frX, 300), Resonance);
@@ -469,10 +474,9 @@ class ResultWait : public ResultScreen {
         platform::HeadlessBackend probeBackend;
         state::Program probe{probeBackend};
         probe.colours = p.colours;
-        probe.filter = p.filter;
-        probe.texts = p.texts;
-        drawBodeFrame(probe, kindOf(1));
-        drawResultSummary(probe, kindOf(1));
+        probe.lastCase = caseOf(1);
+        drawBodeFrame(probe, probe.lastCase);
+        drawResultSummary(probe, probe.lastCase);
         return probeBackend.checkPoints();
     }
 
@@ -483,7 +487,7 @@ TEST_F(ResultWait, KeyTypedWhileTheCurvesAreDrawnEndsTheWaitAndIsDiscarded) {
     backend.pressAtCheckPoint(checkPointsBeforeCurves() + 300, "a");
     backend.pressAtCheckPoint(checkPointsBeforeCurves() + 301, "b");
     backend.pressAt(Backstop, "x");
-    showResultScreen(p, kindOf(1));
+    showResultScreen(p, caseOf(1));
     EXPECT_LT(backend.nowMicros(), platform::ticksToMicros(1));
     EXPECT_FALSE(p.machine.keyAvailable());
     const std::vector<platform::ToneRecord> jingle = {
@@ -495,7 +499,7 @@ TEST_F(ResultWait, TrappedKeysDoNotEndTheWait) {
     backend.pressAtCheckPoint(checkPointsBeforeCurves() + 300, platform::key::function(1));
     backend.pressAt(1'000'000, platform::key::function(1));
     backend.pressAt(Backstop, "x");
-    showResultScreen(p, kindOf(1));
+    showResultScreen(p, caseOf(1));
     EXPECT_GE(backend.nowMicros(), Backstop);
     EXPECT_FALSE(p.machine.keyAvailable());
 }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "results/Schematic.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
 #include "tests/FilterKindOf.h"
+#include "tests/PurePage.h"
 #include "tests/TextLogOn.h"
 
 namespace results {
@@ -34,9 +34,8 @@ class Schematic : public testing::Test {
     void SetUp() override { p.colours[state::slot::Wires] = WireSlotValue; }
 
     void draw(int kind, Place at) {
-        p.placement = {at.originX, at.originY, at.labelRow, at.labelColumn};
         p.page.setColour(Terminal);
-        drawSchematic(p, kindOf(kind));
+        drawSchematic(p, kindOf(kind), {at.originX, at.originY, at.labelRow, at.labelColumn});
     }
     // Pixel relative to the menu placement of kind 1.
     int at(int dx, int dy) const {
@@ -239,7 +238,9 @@ TEST_P(SchematicKinds, IsOneStepForKeyHandlers) {
         p.page.setColour(3);
         inHandler = false;
     });
-    drawSchematic(p, kindOf(kind));
+    drawSchematic(
+        p, kindOf(kind),
+        {MenuKind1.originX, MenuKind1.originY, MenuKind1.labelRow, MenuKind1.labelColumn});
     EXPECT_EQ(handlerRuns, 1);
     EXPECT_TRUE(p.page.attributes() == undisturbed);
 }

@@ -9,8 +9,8 @@
 #include "explain/Screens.h"
 #include "filters/FormulaSigns.h"
 #include "graphics/DrawMacro.h"
-#include "graphics/Page.h"
 #include "results/SchematicKinds.h"
+#include "tests/PurePage.h"
 #include "wien/OscillatorFigure.h"
 #include "wien/PhasorFigures.h"
 
@@ -63,7 +63,7 @@ std::vector<DrawString> programDrawStrings() {
 
 TEST(DrawStrings, EveryStringOfTheProgramRunsWithoutError) {
     for (const DrawString& s : programDrawStrings()) {
-        graphics::Page page;
+        tests::PurePage page;
         graphics::DrawMacro draw;
         const auto error = draw.run(page, s.text, s.refs);
         EXPECT_FALSE(error) << s.name << ": \"" << s.text << "\" at " << error->position << ": "

@@ -27,16 +27,16 @@ fs::path freshDir(const std::string& name) {
     return dir;
 }
 
-shell::ShotResult runWithPictures(std::string_view script, const fs::path& outDir,
-                                  const fs::path& pictureDir) {
-    shell::ShotOptions options;
+shot::ShotResult runWithPictures(std::string_view script, const fs::path& outDir,
+                                 const fs::path& pictureDir) {
+    shot::ShotOptions options;
     options.outDir = outDir;
     options.pictureDir = pictureDir;
-    return shell::runShotScript(script, options);
+    return shot::runShotScript(script, options);
 }
 
 // The tones of the run as "frequency duration", without their time.
-std::vector<std::string> toneNotes(const shell::ShotResult& run) {
+std::vector<std::string> toneNotes(const shot::ShotResult& run) {
     std::vector<std::string> notes;
     for (const platform::ToneRecord& t : run.tones) {
         notes.push_back(std::to_string(t.frequencyHz) + ' ' + std::to_string(t.durationTicks));

@@ -393,7 +393,7 @@ RandomRun randomRun(std::uint32_t seed, int keyCount) {
     for (std::size_t n = dice.below(12); n > 0; --n) {
         const auto checkPoint = static_cast<std::int64_t>(1 + dice.below(150'000));
         run.drawingPresses.push_back(
-            {checkPoint, *platform::keyOfScriptName(dice.pick(Names(DrawingKeys)))});
+            {checkPoint, *shot::keyOfScriptName(dice.pick(Names(DrawingKeys)))});
     }
     return run;
 }

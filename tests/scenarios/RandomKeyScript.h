@@ -52,7 +52,7 @@ struct RandomRun {
     int keys = 0;
     // Keys that come while the program draws, where the clock stands still: trap handlers run
     // in the middle of a screen.
-    std::vector<shell::CheckPointPress> drawingPresses;
+    std::vector<shot::CheckPointPress> drawingPresses;
 };
 
 // seed % OpeningCount picks the opening; the rest of the seed's dice fill the run up to about

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/Ticks.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ColourSchemes.h"
@@ -22,6 +21,7 @@
 #include "shot/ShotRun.h"
 #include "shot/ShotScript.h"
 #include "state/ColourSlots.h"
+#include "tests/PurePage.h"
 #include "tests/scenarios/RandomKeyScript.h"
 
 // The whole program under random keys: it must neither crash nor hang, never show a NaN, never an
@@ -127,9 +127,9 @@ struct RunDepth {
 };
 
 // A script run by the program that starts again whenever it is left, every drawing step watched.
-shell::ShotResult runWatched(const std::string& script, std::vector<shell::CheckPointPress> presses,
-                             StepWatch& watch, graphics::TextLog& pageText) {
-    shell::ShotOptions options;
+shot::ShotResult runWatched(const std::string& script, std::vector<shot::CheckPointPress> presses,
+                            StepWatch& watch, graphics::TextLog& pageText) {
+    shot::ShotOptions options;
     options.checkPointPresses = std::move(presses);
     options.program = [&watch, &pageText](state::Program& p) {
         p.page.setTextSink(&pageText);
@@ -146,7 +146,7 @@ shell::ShotResult runWatched(const std::string& script, std::vector<shell::Check
         } catch (const Runaway&) {
         }
     };
-    return shell::runShotScript(script, std::move(options));
+    return shot::runShotScript(script, std::move(options));
 }
 
 // Whether a key pressed while a screen draws comes before the first opening has reached its
@@ -160,7 +160,7 @@ bool pressWithinOpening(const scenarios::RandomRun& run) {
     graphics::TextLog pageText;
     const std::int64_t openingCheckPoints =
         runWatched(run.openingScript, {}, watch, pageText).checkPoints;
-    return std::ranges::any_of(run.drawingPresses, [&](const shell::CheckPointPress& press) {
+    return std::ranges::any_of(run.drawingPresses, [&](const shot::CheckPointPress& press) {
         return press.checkPoint <= openingCheckPoints;
     });
 }
@@ -170,7 +170,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
                  ", " + std::to_string(run.keys) + " keys)");
     std::istringstream scriptText(run.script);
-    platform::ShotScriptReader reader(scriptText);
+    shot::ShotScriptReader reader(scriptText);
     while (reader.next()) {
     }
     if (reader.error()) {
@@ -183,7 +183,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
         testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     StepWatch watch;
     graphics::TextLog pageText;
-    std::optional<shell::ShotResult> result;
+    std::optional<shot::ShotResult> result;
     try {
         result.emplace(runWatched(run.script, run.drawingPresses, watch, pageText));
     } catch (const std::exception& e) {

@@ -50,7 +50,7 @@ TEST_P(Soak, ADayOfWaitingKeepsMemoryFlat) {
     p.page.setTextSink(&log);
 
     std::istringstream keys(screen.keys);
-    platform::ShotScriptReader reader(keys);
+    shot::ShotScriptReader reader(keys);
     while (auto step = reader.next()) {
         backend.pressAt(platform::ticksToMicros(step->tick), step->key);
     }

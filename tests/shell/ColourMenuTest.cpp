@@ -47,7 +47,7 @@ TEST_P(ColourMenu, SetsTheSchemeAndRedrawsTheMenuInIt) {
         EXPECT_EQ(colours[IrregularSlots[i]], c.irregularSlots[i]) << "slot " << IrregularSlots[i];
     }
 
-    const shell::Shot& menu = shotNamed(run, "menu");
+    const shot::Shot& menu = shotNamed(run, "menu");
     EXPECT_EQ(menu.backgroundEga, c.menuSlots[4]);
     EXPECT_EQ(menu.attribute(5, 8), c.menuSlots[0] & 15) << "title bar";
     EXPECT_EQ(menu.attribute(100, 470), c.menuSlots[1] & 15) << "bottom bar";
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
     const auto run = runProgram(pickScheme("c"));
-    const shell::Shot& panel = shotNamed(run, "panel");
+    const shot::Shot& panel = shotNamed(run, "panel");
     for (
         const char* line : {
             R"(text 360 30 8 31 1 "* Farbdarstellung in vollen Farben                        ")",
@@ -89,17 +89,18 @@ TEST(ColourMenuPanel, ListsTheSchemesWithTheEnterArrowAndBlinksItsPrompt) {
         EXPECT_TRUE(hasLine(panel, line)) << line;
     }
     // One blink phase apart: "?" in one shot, "¿" in the other, each drawn over the erased other.
-    const shell::Shot& later = shotNamed(run, "panel-later");
+    const shot::Shot& later = shotNamed(run, "panel-later");
     const bool questionFirst = hasLine(panel, R"(text 390 560 4 31 0 "?")");
-    const shell::Shot& question = questionFirst ? panel : later;
-    const shell::Shot& inverted = questionFirst ? later : panel;
+    const shot::Shot& question = questionFirst ? panel : later;
+    const shot::Shot& inverted = questionFirst ? later : panel;
     EXPECT_TRUE(hasLine(question, R"(text 390 560 4 31 0 "?")"));
     EXPECT_TRUE(hasLine(inverted, R"(text 390 560 2 31 0 "¿")"));
     EXPECT_GT(shelltest::pixelsOf(question, 560, 390, 575, 405, 4), 0);
     EXPECT_EQ(shelltest::pixelsOf(question, 560, 390, 575, 405, 2), 0);
     EXPECT_GT(shelltest::pixelsOf(inverted, 560, 390, 575, 405, 2), 0);
     EXPECT_EQ(shelltest::pixelsOf(inverted, 560, 390, 575, 405, 4), 0);
-    EXPECT_EQ(run.program->colourMenuKey, "c");
+    // "c" chose the white background.
+    EXPECT_EQ(run.program->colours[state::slot::Background], 63);
 }
 
 class KeysThatChooseNothing : public testing::TestWithParam<const char*> {};
@@ -125,19 +126,19 @@ class ColourMenuEcho : public testing::TestWithParam<EchoCase> {};
 
 // The panel alone, so that the echo is not cleared away by the menu that follows it.
 TEST_P(ColourMenuEcho, ShowsTheKeyAtRow27Column73AndStaysOnThatRow) {
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
         p.page.setColour(p.colour(state::slot::MainText), p.colour(state::slot::Background));
         shell::showColourMenu(p);
     };
-    const auto run = shell::runShotScript(std::string("key ") + GetParam().key + "\nwait 20\n",
-                                          std::move(options));
+    const auto run = shot::runShotScript(std::string("key ") + GetParam().key + "\nwait 20\n",
+                                         std::move(options));
     ASSERT_TRUE(run.programEnded) << run.message;
     const auto& log = run.textLog->records();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(shell::textLogText(std::vector{log.back()}),
+    EXPECT_EQ(shot::textLogText(std::vector{log.back()}),
               std::string("print 27 73 8 \"") + GetParam().echo + "\"\n");
     EXPECT_EQ(run.program->page.cursorRow(), 27) << "no line end";
 }
@@ -173,10 +174,10 @@ TEST(StartScheme, TheMenuOpensInTheSchemeAskedForAtStart) {
     for (const Case& c :
          {Case{shell::ColourScheme::FullColour, 7, 15}, Case{shell::ColourScheme::BlackMono, 0, 15},
           Case{shell::ColourScheme::WhiteBackground, 63, 8}}) {
-        shell::ShotOptions options;
+        shot::ShotOptions options;
         options.program = [&c](state::Program& p) { shell::runBodelab(p, c.scheme); };
-        const auto run = shell::runShotScript("wait 30\nshot menu\n", options);
-        const shell::Shot& menu = shotNamed(run, "menu");
+        const auto run = shot::runShotScript("wait 30\nshot menu\n", options);
+        const shot::Shot& menu = shotNamed(run, "menu");
         EXPECT_EQ(menu.backgroundEga, c.menuBackground);
         EXPECT_EQ(run.program->colours[state::slot::MainText], c.mainText);
     }

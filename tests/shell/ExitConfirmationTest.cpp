@@ -17,7 +17,7 @@ using Tones = std::vector<std::pair<int, int>>; // frequency, duration
 const Tones Opening = {{698, 3}, {440, 3}, {1046, 5}};
 const Tones Closing = {{1046, 3}, {440, 3}, {698, 5}};
 
-Tones tonesOf(const shell::ShotResult& run) {
+Tones tonesOf(const shot::ShotResult& run) {
     Tones t;
     for (const auto& tone : run.tones) {
         t.emplace_back(tone.frequencyHz, tone.durationTicks);
@@ -45,7 +45,7 @@ TEST_P(ExitAnswer, EndsWithItsSignalOrReturnsToTheMenu) {
     }
     EXPECT_EQ(tonesOf(run), expected);
     if (!c.ends) {
-        const shell::Shot& after = shotNamed(run, "after");
+        const shot::Shot& after = shotNamed(run, "after");
         EXPECT_NE(after.textLogText().rfind("text 3 35 4 31 1 ", 0), std::string::npos)
             << "the whole menu is drawn anew";
         EXPECT_EQ(after.textLogText().find("Wollen Sie"), std::string::npos);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ExitAnswer,
 
 TEST(ExitQuestion, IsDrawnWithItsEnterArrowWhileTheOpeningSignalPlays) {
     const auto run = runProgram("wait 10\nkey 0\nwait 5\nshot question\n");
-    const shell::Shot& q = shotNamed(run, "question");
+    const shot::Shot& q = shotNamed(run, "question");
     for (const char* line : {
              R"(text 443 425 4 31 1 "•")",
              R"(text 440 429 4 31 1 "─")",
@@ -88,7 +88,7 @@ TEST(ExitQuestion, InformationScreenClearsTheQuestionWhileThePromptGoesOnBlinkin
     const auto run =
         runProgram("wait 10\nkey 0\nwait 30\nkey F11\nwait 5\nkey a\nwait 20\nshot after\nwait 4\n"
                    "shot after-later\nkey j\nwait 30\n");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_EQ(shelltest::pixelsNotOf(after, 1, 343, 549, 462, 15), 0) << "question text gone";
     EXPECT_TRUE(shelltest::blinksAfter(after, shotNamed(run, "after-later"),
                                        R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")",

@@ -15,13 +15,13 @@ using shelltest::shotNamed;
 const std::string Weiter = R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")";
 
 // The panel and the left of the bottom bar back to white, as the empty menu shows them.
-void expectPanelEmpty(const shell::Shot& shot) {
+void expectPanelEmpty(const shot::Shot& shot) {
     EXPECT_EQ(pixelsNotOf(shot, 1, 342, 638, 462, 15), 0) << shot.name << ": panel";
     EXPECT_EQ(pixelsNotOf(shot, 1, 464, 200, 478, 15), 0) << shot.name << ": bottom bar";
 }
 
 // The menu went on blinking after the information screen: two shots one phase apart.
-bool menuBlinksAfterWeiter(const shell::ShotResult& run) {
+bool menuBlinksAfterWeiter(const shot::ShotResult& run) {
     return shelltest::blinksAfter(shotNamed(run, "after"), shotNamed(run, "after-later"), Weiter,
                                   R"(print 5 33 8 "?")", R"(print 5 33 8 "¿")");
 }
@@ -30,7 +30,7 @@ TEST(InfoScreens, ProgramInfoShowsOverThePromptAndTheKeyThatEndsItIsNoMenuChoice
     const auto run =
         runProgram("wait 10\nkey F11\nwait 5\nshot info\nkey 1\nwait 30\nshot after\nwait 4\n"
                    "shot after-later\n");
-    const shell::Shot& info = shotNamed(run, "info");
+    const shot::Shot& info = shotNamed(run, "info");
     for (
         const char* line : {
             R"(text 345 5 8 35 1 "* Das Programm behandelt die verschiedenen RC-, RL- und LC- Hochpass- /Tiefpass- Schaltungen.")",
@@ -46,7 +46,7 @@ TEST(InfoScreens, ProgramInfoShowsOverThePromptAndTheKeyThatEndsItIsNoMenuChoice
     // Every line ends inside the panel: nothing runs into its right border or off the page.
     EXPECT_EQ(shelltest::pixelsNotOf(info, 630, 343, 638, 462, 15), 0);
 
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     expectPanelEmpty(after);
     EXPECT_TRUE(menuBlinksAfterWeiter(run));
     EXPECT_FALSE(hasLine(after, R"(print 5 32 8 " 1 ")")) << "the handler took the key";
@@ -60,7 +60,7 @@ TEST(InfoScreens, PrintingHintsOverProgramInfoReplaceItAndTwoKeysLeaveAnEmptyPan
     const auto alone = runProgram("wait 20\nkey F12\nwait 5\nshot hints\n");
     const auto infoAlone = runProgram("wait 20\nkey F11\nwait 5\nshot info\n");
 
-    const shell::Shot& hints = shotNamed(run, "hints");
+    const shot::Shot& hints = shotNamed(run, "hints");
     EXPECT_TRUE(hasLine(hints, R"(text 393 338 1 32 0 "=>  pcxgrab/I")"));
     EXPECT_TRUE(hasLine(hints, R"(text 413 433 6 32 0 "<=  Ende: pcxgrab.exe wird geschlossen.")"));
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(hints, shotNamed(alone, "hints"), 5, 33), 0)
@@ -70,7 +70,7 @@ TEST(InfoScreens, PrintingHintsOverProgramInfoReplaceItAndTwoKeysLeaveAnEmptyPan
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(shotNamed(run, "between"),
                                                     shotNamed(infoAlone, "info"), 5, 33),
               0);
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     expectPanelEmpty(after);
     EXPECT_TRUE(menuBlinksAfterWeiter(run));
     EXPECT_FALSE(hasLine(after, R"(print 5 32 8 " 0 ")"));

@@ -24,7 +24,7 @@ const std::string Title =
 
 TEST(MainMenu, DrawsTextsAndColoursOfTheWhiteBackgroundScheme) {
     const auto run = runProgram("wait 20\nshot menu\n");
-    const shell::Shot& menu = shotNamed(run, "menu");
+    const shot::Shot& menu = shotNamed(run, "menu");
 
     // Red title, dark grey text, green function-key hints, brown secondary hints, blue digits.
     for (const char* line : {
@@ -70,7 +70,7 @@ TEST(MainMenu, DrawsTextsAndColoursOfTheWhiteBackgroundScheme) {
 TEST(MainMenu, NumberBoxesAreFilledAroundTheirDigitsAndInsideTheCounters) {
     // In the full-colour scheme the fill (yellow) differs from the background (light grey).
     const auto run = runProgram("wait 10\nkey f\nwait 20\nkey Enter\nwait 30\nshot menu\n");
-    const shell::Shot& menu = shotNamed(run, "menu");
+    const shot::Shot& menu = shotNamed(run, "menu");
     for (const auto& [x, y] :
          {std::pair{179, 142}, {197, 159}, {618, 254}, {395, 262}, {628, 264}}) {
         // The second seeds of 4 and 6 need the grid font's counters where the VGA font has them.
@@ -89,11 +89,10 @@ class KeysWithoutANumber : public testing::TestWithParam<KeyCase> {};
 TEST_P(KeysWithoutANumber, ShowZeroAndOpenTheExitQuestion) {
     const auto run =
         runProgram(std::string("wait 10\nkey ") + GetParam().key + "\nwait 30\nshot after\n");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     const int zero = findLine(after, ZeroChoice);
     ASSERT_GE(zero, 0);
     EXPECT_GT(findLine(after, ExitQuestion, zero), zero);
-    EXPECT_EQ(run.program->menuChoice, 0.0F);
     EXPECT_EQ(run.tones.size(), 3U) << "the opening signal";
 }
 
@@ -110,14 +109,13 @@ class RedrawKeys : public testing::TestWithParam<KeyCase> {};
 TEST_P(RedrawKeys, RedrawTheWholeMenuAndChangeNothingElse) {
     const auto run = runProgram(std::string("wait 20\nshot before\nkey ") + GetParam().key +
                                 "\nwait 30\nshot after\n");
-    const shell::Shot& before = shotNamed(run, "before");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& before = shotNamed(run, "before");
+    const shot::Shot& after = shotNamed(run, "after");
     // The page was cleared: the echoed digit went with the old text log.
     EXPECT_EQ(findLine(after, Title), 0);
     EXPECT_FALSE(hasLine(after, std::string(R"(print 5 32 8 " )") + GetParam().key + " \""));
     EXPECT_FALSE(hasLine(after, ExitQuestion));
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(before, after, 5, 33), 0);
-    EXPECT_EQ(run.program->menuChoice, std::stof(GetParam().key));
     EXPECT_TRUE(run.tones.empty());
 }
 
@@ -135,8 +133,8 @@ class UpAndDown : public testing::TestWithParam<SwallowCase> {};
 TEST_P(UpAndDown, AreSwallowed) {
     const auto run = runProgram(std::string("wait 10\n") + GetParam().before +
                                 "wait 20\nshot before\nkey Up\nkey Down\nwait 30\nshot after\n");
-    const shell::Shot& before = shotNamed(run, "before");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& before = shotNamed(run, "before");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_FALSE(hasLine(after, ZeroChoice));
     EXPECT_FALSE(hasLine(after, ExitQuestion));
     EXPECT_EQ(shelltest::differingPixelsOutsideCell(before, after, 5, 33), 0);
@@ -155,8 +153,8 @@ TEST(MainMenu, KeyTypedWhileTheQuestionMarkShowsIsActedOnAfterTheInvertedOne) {
     // The prompt blinks "?" 4 ticks after each read and "¿" 4 ticks later; tick 13 falls in a
     // "?" phase, so the next read (about tick 16) takes the key and its cycle runs to tick 24.
     const auto run = runProgram("wait 13\nkey x\nshot during\nwait 2\nshot after\n");
-    const shell::Shot& during = shotNamed(run, "during");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& during = shotNamed(run, "during");
+    const shot::Shot& after = shotNamed(run, "after");
 
     ASSERT_FALSE(shelltest::logLines(during).empty());
     EXPECT_EQ(shelltest::logLines(during).back(), R"(print 5 33 8 "?")");
@@ -180,8 +178,8 @@ TEST(MainMenu, InformationScreenOpenedWhileTheMenuDrawsRunsAtOnceAndTheMenuIsFin
     const std::int64_t late = checkPointsToFirstPrompt() - 8;
     const auto run = runProgram("wait 10\nshot during\nkey a\nwait 20\nshot after\n",
                                 {{late, platform::key::function(11)}});
-    const shell::Shot& during = shotNamed(run, "during");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& during = shotNamed(run, "during");
+    const shot::Shot& after = shotNamed(run, "after");
     const std::string weiter = R"(text 466 5 6 31 0 "-> Weiter mit beliebiger Taste !")";
     const std::string lastBox = R"(print 17 79 9 "6")";
 
@@ -199,7 +197,7 @@ TEST(MainMenu, F1WhileTheMenuDrawsIsTakenByItsTrapAndNeverReachesThePrompt) {
     const auto run = runProgram("wait 30\nshot during\nkey a\nwait 30\nshot after\n",
                                 {{late, platform::key::function(1)}});
     EXPECT_TRUE(hasLine(shotNamed(run, "during"), R"(print 23 2 9 "1")")) << "its explanation";
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_TRUE(hasLine(after, R"(print 17 79 9 "6")"));
     EXPECT_FALSE(hasLine(after, ZeroChoice));
     EXPECT_TRUE(run.tones.empty());
@@ -212,14 +210,14 @@ TEST(MainMenu, FunctionKeyBeforeTheTrapsAreArmedIsAnOrdinaryKey) {
 }
 
 TEST(MainMenu, BottomBarTitleRepaintsTheMakerLineForScreensThatPaintedOverIt) {
-    shell::ShotOptions options;
+    shot::ShotOptions options;
     options.program = [](state::Program& p) {
         shell::applyColourScheme(p, shell::ColourScheme::WhiteBackground);
         p.page.open();
         ui::drawBottomBarTitle(p);
     };
-    const auto run = shell::runShotScript("shot bar\n", std::move(options));
-    const shell::Shot& bar = shotNamed(run, "bar");
+    const auto run = shot::runShotScript("shot bar\n", std::move(options));
+    const shot::Shot& bar = shotNamed(run, "bar");
     EXPECT_EQ(bar.textLogText(), "text 466 222 8 31 1 \"ein »Velmarquist♪« -Programm\"\n");
     for (const auto& [x, y] : {std::pair{1, 464}, {553, 478}, {100, 464}}) {
         EXPECT_EQ(bar.attribute(x, y), 15) << "filled at " << x << "," << y;

@@ -10,9 +10,9 @@
 
 namespace shelltest {
 
-shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPointPress> presses,
-                             TextHistories* histories) {
-    shell::ShotOptions options;
+shot::ShotResult runProgram(std::string_view script, std::vector<shot::CheckPointPress> presses,
+                            TextHistories* histories) {
+    shot::ShotOptions options;
     options.checkPointPresses = std::move(presses);
     std::unique_ptr<tests::TextHistory> history;
     if (histories != nullptr) {
@@ -24,14 +24,14 @@ shell::ShotResult runProgram(std::string_view script, std::vector<shell::CheckPo
             (*histories)[name] = history ? history->records() : std::vector<graphics::TextRecord>{};
         };
     }
-    shell::ShotResult result = shell::runShotScript(script, std::move(options));
+    shot::ShotResult result = shot::runShotScript(script, std::move(options));
     EXPECT_EQ(result.exitStatus, 0) << result.message;
     return result;
 }
 
-const shell::Shot& shotNamed(const shell::ShotResult& run, std::string_view name) {
-    static const shell::Shot None{};
-    const shell::Shot* s = run.findShot(name);
+const shot::Shot& shotNamed(const shot::ShotResult& run, std::string_view name) {
+    static const shot::Shot None{};
+    const shot::Shot* s = run.findShot(name);
     if (s == nullptr) {
         ADD_FAILURE() << "no shot named " << name;
         return None;
@@ -39,7 +39,7 @@ const shell::Shot& shotNamed(const shell::ShotResult& run, std::string_view name
     return *s;
 }
 
-std::vector<std::string> logLines(const shell::Shot& shot) {
+std::vector<std::string> logLines(const shot::Shot& shot) {
     std::vector<std::string> lines;
     std::istringstream in(shot.textLogText());
     for (std::string line; std::getline(in, line);) {
@@ -48,7 +48,7 @@ std::vector<std::string> logLines(const shell::Shot& shot) {
     return lines;
 }
 
-int findLine(const shell::Shot& shot, std::string_view line, int from) {
+int findLine(const shot::Shot& shot, std::string_view line, int from) {
     const std::vector<std::string> lines = logLines(shot);
     for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < lines.size(); ++i) {
         if (lines[i] == line) {
@@ -58,13 +58,13 @@ int findLine(const shell::Shot& shot, std::string_view line, int from) {
     return -1;
 }
 
-bool hasLine(const shell::Shot& shot, std::string_view line) {
+bool hasLine(const shot::Shot& shot, std::string_view line) {
     return findLine(shot, line) >= 0;
 }
 
-bool blinksAfter(const shell::Shot& a, const shell::Shot& b, std::string_view line,
+bool blinksAfter(const shot::Shot& a, const shot::Shot& b, std::string_view line,
                  std::string_view one, std::string_view other) {
-    const auto standsAfter = [line](const shell::Shot& shot, std::string_view prompt) {
+    const auto standsAfter = [line](const shot::Shot& shot, std::string_view prompt) {
         const int at = findLine(shot, line);
         return at >= 0 && findLine(shot, prompt, at) > at;
     };
@@ -72,7 +72,7 @@ bool blinksAfter(const shell::Shot& a, const shell::Shot& b, std::string_view li
            (standsAfter(a, other) && standsAfter(b, one));
 }
 
-int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
+int pixelsOf(const shot::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
     int count = 0;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -82,11 +82,11 @@ int pixelsOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attrib
     return count;
 }
 
-int pixelsNotOf(const shell::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
+int pixelsNotOf(const shot::Shot& shot, int x1, int y1, int x2, int y2, int attribute) {
     return (x2 - x1 + 1) * (y2 - y1 + 1) - pixelsOf(shot, x1, y1, x2, y2, attribute);
 }
 
-int differingPixelsOutsideCell(const shell::Shot& a, const shell::Shot& b, int row, int column) {
+int differingPixelsOutsideCell(const shot::Shot& a, const shot::Shot& b, int row, int column) {
     const int cellX = 8 * (column - 1);
     const int cellY = 16 * (row - 1);
     int count = 0;

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "tests/TextLogOn.h"
-#include "wien/DrawingOrigin.h"
 #include "wien/Oscillator.h"
 
 namespace wien {
@@ -21,7 +20,7 @@ constexpr int Hidden = 13; // slot 5 shows here if the dot under the diodes sets
 constexpr int Network = 14;
 constexpr int Adjust = 11; // likewise for the dot of the adjusting arrow
 constexpr int Voltages = 1;
-constexpr int Germanium = 6;
+constexpr int DiodeType = 6;
 constexpr int Empty = 0;
 
 class Oscillator : public testing::Test {
@@ -32,12 +31,9 @@ class Oscillator : public testing::Test {
         p.colours[slot::SecondaryText] = Network;
         p.colours[slot::WienCircle] = Adjust;
         p.colours[slot::Formulas] = Voltages;
-        p.colours[slot::ExplainLabels] = Germanium;
+        p.colours[slot::ExplainLabels] = DiodeType;
     }
-    void draw(float x, float y) {
-        const DrawingOrigin origin(p, x, y);
-        drawWienOscillator(p);
-    }
+    void draw(float x, float y) { drawWienOscillator(p, {x, y}); }
     // A pixel at an offset from the origin (419, 6).
     int at(int dx, int dy) const { return p.page.attribute(419 + dx, 6 + dy); }
     bool logged(const std::string& line) const {
@@ -123,14 +119,6 @@ TEST_F(Oscillator, LabelsFollowTheOriginAndCaptionsStayPut) {
             EXPECT_TRUE(logged(line)) << "origin (" << c.x << ", " << c.y << "): " << line;
         }
     }
-}
-
-TEST_F(Oscillator, TheOriginEndsWithItsScope) {
-    p.placement = {-18, 146, 13, 3};
-    draw(419, 6);
-    EXPECT_EQ(p.placement.originX, -18);
-    EXPECT_EQ(p.placement.originY, 146);
-    EXPECT_EQ(p.placement.labelRow, 13);
 }
 
 } // namespace

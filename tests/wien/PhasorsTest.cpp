@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/Page.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "state/ColourSlots.h"
 #include "state/Program.h"
+#include "tests/PurePage.h"
 #include "wien/Phasors.h"
 
 namespace wien {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/WienModel.h"
 #include "graphics/Fonts.h"
 #include "graphics/SafeRound.h"
 #include "graphics/TextAdvance.h"
@@ -20,12 +21,12 @@
 #include "tests/TextHistory.h"
 #include "wien/WienBode.h"
 #include "wien/WienFormats.h"
-#include "wien/WienModel.h"
+#include "wien/WienSection.h"
 #include "wien/WienStepping.h"
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 using graphics::TextRecord;
@@ -81,7 +82,7 @@ class WienBode : public testing::Test {
     void savePng(const std::string& name) const {
         const std::filesystem::path dir = std::filesystem::path(BODELAB_BINARY_DIR) / "wien-shots";
         std::filesystem::create_directories(dir);
-        ASSERT_TRUE(shell::writeNewFile(dir / (name + ".png"), png::encodePage(p.page)));
+        ASSERT_TRUE(shot::writeNewFile(dir / (name + ".png"), png::encodePage(p.canvas)));
     }
 
     platform::HeadlessBackend backend;

@@ -5,18 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "circuits/WienModel.h"
 #include "platform/Keys.h"
 #include "state/ColourSlots.h"
 #include "tests/filters/DialogHarness.h"
 #include "wien/WienEntry.h"
-#include "wien/WienModel.h"
+#include "wien/WienSection.h"
 #include "wien/WienStepping.h"
 #include "wien/WienTypedValues.h"
 #include "wien/WienValueFields.h"
 
 namespace wien {
 
-using state::WienValues;
+using circuits::WienValues;
 namespace {
 
 using filters::harness::Keys;

@@ -44,7 +44,7 @@ std::string presses(std::string_view key, int n) {
 }
 
 // The last text the log holds at (y, x); x = -1: anywhere on row y.
-std::string lastTextAt(const shell::Shot& shot, int y, int x) {
+std::string lastTextAt(const shot::Shot& shot, int y, int x) {
     const std::string prefix =
         "text " + std::to_string(y) + " " + (x >= 0 ? std::to_string(x) + " " : "");
     const std::vector<std::string> lines = logLines(shot);
@@ -56,7 +56,7 @@ std::string lastTextAt(const shell::Shot& shot, int y, int x) {
     return {};
 }
 
-int differing(const shell::Shot& a, const shell::Shot& b, int x1, int y1, int x2, int y2) {
+int differing(const shot::Shot& a, const shot::Shot& b, int x1, int y1, int x2, int y2) {
     int count = 0;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -80,8 +80,8 @@ class WienValueTexts : public testing::TestWithParam<FieldCase> {};
 TEST_P(WienValueTexts, StayInTheirFieldsAndLeaveTheCaptionsWhole) {
     const FieldCase& c = GetParam();
     const auto run = runProgram(std::string(Enter) + "shot before\n" + c.keys + "shot after\n");
-    const shell::Shot& before = shotNamed(run, "before");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& before = shotNamed(run, "before");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_EQ(lastTextAt(after, c.y, c.x), c.text);
     for (const std::string& line : logLines(after)) {
         EXPECT_EQ(line.find("\"%"), std::string::npos) << line;
@@ -134,8 +134,8 @@ TEST(WienStepsOnTheGrid, CapacitanceFromTenNanofaradsToOneMicrofarad) {
 TEST(WienCurvesInTheDiagram, ALargeUgesDrawsNothingAboveIt) {
     const auto run = runProgram(std::string(Enter) + "shot before\n" +
                                 typedAndDrawn({"10", "10n", "10", "10n", "99"}) + "shot after\n");
-    const shell::Shot& before = shotNamed(run, "before");
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& before = shotNamed(run, "before");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_TRUE(hasLine(after, R"x(text 120 468 1 35 0 "99.0Vss")x"));
     EXPECT_TRUE(hasLine(after, R"x(text 180 552 1 35 0 "=33.0Vss")x"));
     int changed = differing(before, after, 1, 17, 638, 292);
@@ -149,8 +149,8 @@ TEST(WienWarning, StandsBesideALowFoText) {
     const auto run = runProgram(std::string(Enter) +
                                 typedAndDrawn({"100", "22n", "100", "22n", "36"}) + "shot calm\n" +
                                 "key F2\nkey F2\nkey F2\nkey F2\nkey F2\nwait 20\nshot warned\n");
-    const shell::Shot& calm = shotNamed(run, "calm");
-    const shell::Shot& warned = shotNamed(run, "warned");
+    const shot::Shot& calm = shotNamed(run, "calm");
+    const shot::Shot& warned = shotNamed(run, "warned");
     const std::string fo = lastTextAt(warned, 293, 133);
     EXPECT_EQ(fo, "\"fo= 72Hz\"");
     EXPECT_EQ(lastTextAt(calm, 293, 133), fo);
@@ -167,14 +167,14 @@ TEST(WienEntryRefusal, UgesOutOfRangeIsToldThenZero) {
     for (const char* uges : {"-5", "150"}) {
         const auto run = runProgram(std::string(Enter) + typed({"10", "10n", "10", "10n", uges}) +
                                     "shot told\nwait 30\nshot after\n");
-        const shell::Shot& told = shotNamed(run, "told");
+        const shot::Shot& told = shotNamed(run, "told");
         EXPECT_EQ(lastTextAt(told, 320, 455), "\"Uges ungültig -> 0 Vss\"") << uges;
         const int message = run.program->colour(state::slot::SecondaryText) & 15;
         EXPECT_GT(shelltest::pixelsOf(told, 455, 320, 591, 328, message), 20) << uges;
         EXPECT_EQ(shelltest::pixelsOf(told, 455, 310, 591, 318, message), 0)
             << "the line alone in the box";
         // A second later the diagram is what a typed 0 gives.
-        const shell::Shot& after = shotNamed(run, "after");
+        const shot::Shot& after = shotNamed(run, "after");
         EXPECT_EQ(differing(after, shotNamed(zero, "after"), 0, 0, 639, 479), 0) << uges;
         EXPECT_TRUE(hasLine(after, R"x(text 120 468 1 35 0 " 0.0Vss")x")) << uges;
         EXPECT_EQ(run.program->wien.Uges, 0) << uges;

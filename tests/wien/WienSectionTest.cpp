@@ -28,7 +28,7 @@ constexpr std::string_view MenuTitle =
 constexpr std::string_view ExitQuestion = "Wollen Sie das Programm wirklich verlassen";
 constexpr std::string_view R1Prompt = R"x(text 310 475 6 32 0 "Wählen Sie R1 in kΩ !")x";
 
-int count(const shell::Shot& shot, std::string_view part) {
+int count(const shot::Shot& shot, std::string_view part) {
     const std::vector<std::string> lines = logLines(shot);
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const auto& l) {
         return l.find(part) != std::string::npos;
@@ -47,7 +47,7 @@ int passes(const shelltest::TextHistories& histories, std::string_view shot) {
     }));
 }
 // The text the last pass wrote into the R1 field.
-std::string lastR1Field(const shell::Shot& shot) {
+std::string lastR1Field(const shot::Shot& shot) {
     const std::vector<std::string> lines = logLines(shot);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if (it->starts_with("text 223 518 ")) {
@@ -56,14 +56,14 @@ std::string lastR1Field(const shell::Shot& shot) {
     }
     return {};
 }
-bool anyLineHas(const shell::Shot& shot, std::string_view part) {
+bool anyLineHas(const shot::Shot& shot, std::string_view part) {
     return count(shot, part) > 0;
 }
 
 TEST(WienSection, FirstDrawingWritesEveryTextInPlace) {
     shelltest::TextHistories histories;
     const auto run = runProgram(std::string(Enter) + "shot wien\n", {}, &histories);
-    const shell::Shot& wien = shotNamed(run, "wien");
+    const shot::Shot& wien = shotNamed(run, "wien");
     const std::vector<std::string> expected = {
         // title, headings, version
         R"x(text 0 85 1 34 1 ">>>>                   Wien-Glied                   <<<<")x",
@@ -137,7 +137,7 @@ TEST(WienSection, FirstDrawingWritesEveryTextInPlace) {
 // Font 35 has no degree sign: font 32's follow the lines that leave room for them.
 TEST(WienSection, DegreeSignsFollowTheirLines) {
     const auto run = runProgram(std::string(Enter) + "shot wien\n");
-    const shell::Shot& wien = shotNamed(run, "wien");
+    const shot::Shot& wien = shotNamed(run, "wien");
     const int phaseLine = findLine(wien, R"x(text 95 4 8 35 0 "ist der Phasenwinkel positiv bis )x"
                                          R"x(gegen +90°    und bei f > fo ist phi negativ bis )x"
                                          R"x(gegen -90  .")x");
@@ -155,7 +155,7 @@ TEST(WienSection, DegreeSignsFollowTheirLines) {
 // Glyph 18 is the key cap, 21 to 24 the arrows inside it, each cap after its arrow.
 TEST(WienSection, LegendKeyIconsShowTheDecreasingKeyFirst) {
     const auto run = runProgram(std::string(Enter) + "shot wien\n");
-    const shell::Shot& wien = shotNamed(run, "wien");
+    const shot::Shot& wien = shotNamed(run, "wien");
     const struct {
         int x;
         const char* arrow;
@@ -178,13 +178,13 @@ TEST(WienSection, AnyOtherKeyMakesOnePassThenTheMakerLineAndTheNextKeyTheMenu) {
     const auto run = runProgram(std::string(Enter) +
                                     "key Enter\nwait 20\nshot leaving\nkey x\nwait 30\nshot menu\n",
                                 {}, &histories);
-    const shell::Shot& leaving = shotNamed(run, "leaving");
+    const shot::Shot& leaving = shotNamed(run, "leaving");
     EXPECT_EQ(passes(histories, "leaving"), 2);
     EXPECT_EQ(logLines(leaving).back(), MakerLine);
     EXPECT_EQ(shelltest::pixelsNotOf(leaving, 2, 465, 200, 477, 15), 0) << "the legend is gone";
     EXPECT_TRUE(hasLine(leaving, R"x(text 466 555 8 31 1 "♫Tolv 03/06")x"));
 
-    const shell::Shot& menu = shotNamed(run, "menu");
+    const shot::Shot& menu = shotNamed(run, "menu");
     EXPECT_TRUE(hasLine(menu, MenuTitle));
     EXPECT_FALSE(anyLineHas(menu, ExitQuestion)) << "the key that ends the wait is taken";
 }
@@ -204,10 +204,10 @@ TEST(WienSection, AKeyPressedWhileTheScreenIsDrawnWaitsForTheNextKeyThenLeaves) 
     shelltest::TextHistories histories;
     const auto run = runProgram(std::string(Enter) + "shot drawn\nkey Down\nwait 20\nshot after\n",
                                 {{drawing, "x"}}, &histories);
-    const shell::Shot& drawn = shotNamed(run, "drawn");
+    const shot::Shot& drawn = shotNamed(run, "drawn");
     EXPECT_EQ(passes(histories, "drawn"), 1) << "the key stays in the buffer";
     EXPECT_FALSE(anyLineHas(drawn, "Velmarquist"));
-    const shell::Shot& after = shotNamed(run, "after");
+    const shot::Shot& after = shotNamed(run, "after");
     EXPECT_EQ(passes(histories, "after"), 2);
     EXPECT_EQ(logLines(after).back(), MakerLine);
     EXPECT_FLOAT_EQ(run.program->wien.R1, 10000) << "the section key ran the do-nothing handler";
@@ -219,7 +219,7 @@ TEST(WienSection, FirstPressOfASectionKeyDoesNothingThenEachPressSteps) {
         runProgram(std::string(Enter) + "key Down\nwait 20\nshot first\nkey Down\nwait 20\nshot "
                                         "second\nkey Down\nwait 20\nshot third\n",
                    {}, &histories);
-    const shell::Shot& first = shotNamed(run, "first");
+    const shot::Shot& first = shotNamed(run, "first");
     EXPECT_EQ(passes(histories, "first"), 2) << "the press still starts a pass";
     EXPECT_EQ(lastR1Field(first), R"x(text 223 518 8 32 1 "10kΩ")x");
     EXPECT_EQ(lastR1Field(shotNamed(run, "second")), R"x(text 223 518 8 32 1 "9.0kΩ")x");
@@ -231,15 +231,15 @@ TEST(WienSection, FirstPressOfASectionKeyDoesNothingThenEachPressSteps) {
 TEST(WienSection, EveryKeyStepsItsValue) {
     struct Case {
         const char* key;
-        float state::WienValues::*value;
+        float circuits::WienValues::*value;
         float expected;
     };
     const Case cases[] = {
-        {"F1", &state::WienValues::Uges, 23.9F}, {"F2", &state::WienValues::Uges, 24.1F},
-        {"Down", &state::WienValues::R1, 9000},  {"Up", &state::WienValues::R1, 11000},
-        {"Left", &state::WienValues::C1, 9E-9F}, {"Right", &state::WienValues::C1, 1.1E-8F},
-        {"F3", &state::WienValues::R2, 9000},    {"F4", &state::WienValues::R2, 11000},
-        {"F5", &state::WienValues::C2, 9E-9F},   {"F6", &state::WienValues::C2, 1.1E-8F},
+        {"F1", &circuits::WienValues::Uges, 23.9F}, {"F2", &circuits::WienValues::Uges, 24.1F},
+        {"Down", &circuits::WienValues::R1, 9000},  {"Up", &circuits::WienValues::R1, 11000},
+        {"Left", &circuits::WienValues::C1, 9E-9F}, {"Right", &circuits::WienValues::C1, 1.1E-8F},
+        {"F3", &circuits::WienValues::R2, 9000},    {"F4", &circuits::WienValues::R2, 11000},
+        {"F5", &circuits::WienValues::C2, 9E-9F},   {"F6", &circuits::WienValues::C2, 1.1E-8F},
     };
     for (const Case& c : cases) {
         // The first press only starts a pass.
@@ -269,16 +269,16 @@ TEST(WienSection, F10TypesAllFiveValues) {
                                 "key F10\nwait 20\nkey F10\nwait 10\nshot r1\n"
                                 "type 5.6\nkey Enter\ntype 22n\nkey Enter\ntype 68\nkey Enter\n"
                                 "type 1.5u\nkey Enter\ntype 12\nkey Enter\nwait 20\nshot done\n");
-    const shell::Shot& r1 = shotNamed(run, "r1");
+    const shot::Shot& r1 = shotNamed(run, "r1");
     EXPECT_TRUE(hasLine(r1, R1Prompt));
     EXPECT_TRUE(hasLine(r1, R"x(print 22 63 6 "?")x"));
-    const shell::Shot& done = shotNamed(run, "done");
+    const shot::Shot& done = shotNamed(run, "done");
     for (const char* line : {R"x(text 223 518 8 32 1 "5.6kΩ")x", R"x(text 233 518 8 32 1 "22nF")x",
                              R"x(text 223 597 8 32 1 "68kΩ")x", R"x(text 233 597 8 32 1 "1.5µF")x",
                              R"x(text 120 468 1 35 0 "12.0Vss")x"}) {
         EXPECT_TRUE(hasLine(done, line)) << line;
     }
-    const state::WienValues& v = run.program->wien;
+    const circuits::WienValues& v = run.program->wien;
     EXPECT_FLOAT_EQ(v.R1, 5600);
     EXPECT_FLOAT_EQ(v.C1, 22E-9F);
     EXPECT_FLOAT_EQ(v.R2, 68000);
@@ -300,12 +300,12 @@ TEST(WienSection, F2RaisesUgesToTheWarningAndTheLimitThatLeaves) {
     const auto run =
         runProgram(std::string(Enter) + "key F2\n" + f2Presses(121) + "wait 10\nshot warning\n" +
                    f2Presses(30) + "wait 10\nshot limit\nkey F1\nwait 30\nshot menu\n");
-    const shell::Shot& warning = shotNamed(run, "warning");
+    const shot::Shot& warning = shotNamed(run, "warning");
     EXPECT_TRUE(hasLine(warning, R"x(text 120 468 1 35 0 "36.1Vss")x"));
     EXPECT_EQ(logLines(warning).back(), R"x(text 293 17 6 31 0 "Uges kleiner wählen !")x");
     EXPECT_FALSE(anyLineHas(warning, "Velmarquist"));
 
-    const shell::Shot& limit = shotNamed(run, "limit");
+    const shot::Shot& limit = shotNamed(run, "limit");
     EXPECT_TRUE(hasLine(limit, R"x(text 120 468 1 35 0 "39.1Vss")x"));
     EXPECT_EQ(logLines(limit).back(), MakerLine);
     // The keys pressed after the limit found the final wait.
@@ -317,7 +317,7 @@ TEST(WienSection, NoSectionKeyActsInTheFinalWait) {
     for (const char* key : {"F1", "F5", "F10", "Down", "Left"}) {
         const auto run = runProgram(std::string(Enter) + "key Enter\nwait 20\nkey " + key +
                                     "\nwait 30\nshot after\n");
-        const shell::Shot& after = shotNamed(run, "after");
+        const shot::Shot& after = shotNamed(run, "after");
         EXPECT_TRUE(hasLine(after, MenuTitle)) << key << " ends the wait like any key";
         EXPECT_FALSE(anyLineHas(after, "Wählen Sie R1")) << key;
         EXPECT_FALSE(anyLineHas(after, "zurück mit RETURN")) << key << " opens no explanation";
@@ -335,7 +335,7 @@ TEST(WienSection, ReEntryShowsTheDefaults) {
                                         "key Enter\nwait 20\nkey x\nwait 30\nkey 7\nwait 20\n"
                                         "shot again\n",
                    {}, &histories);
-    const shell::Shot& again = shotNamed(run, "again");
+    const shot::Shot& again = shotNamed(run, "again");
     EXPECT_EQ(passes(histories, "again"), 1);
     for (const char* line : {R"x(text 223 518 8 32 1 "10kΩ")x", R"x(text 233 597 8 32 1 "10nF")x",
                              R"x(text 120 468 1 35 0 "24.0Vss")x"}) {
@@ -351,7 +351,7 @@ TEST(WienSection, AfterLeavingTheMenuTakesF10AndTheCursorKeysAsItsOwn) {
                               "key x\nwait 40\n";
     for (const char* key : {"F10", "Left", "Right", "Up", "Down"}) {
         const auto run = runProgram(visit + "key " + key + "\nwait 40\nshot menu\n");
-        const shell::Shot& menu = shotNamed(run, "menu");
+        const shot::Shot& menu = shotNamed(run, "menu");
         const bool swallowed = std::string_view(key) == "Up" || std::string_view(key) == "Down";
         EXPECT_EQ(anyLineHas(menu, ExitQuestion), !swallowed) << key;
         EXPECT_FALSE(anyLineHas(menu, "Wählen Sie R1")) << key;

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "graphics/Pi.h"
-
-namespace state {
-
-using graphics::PI;
-
-} // namespace state
