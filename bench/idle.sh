@@ -35,6 +35,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
+# The window's remembered size goes to the scratch folder, not to the user's settings.
+export XDG_CONFIG_HOME="$work/config"
 
 cc -O2 -o "$work/MinimalWindow" "$here/window/MinimalWindow.c" $(pkg-config --cflags --libs sdl2 libpng)
 cc -O2 -o "$work/FirstFrame" "$here/window/FirstFrame.c" $(pkg-config --cflags --libs x11 libpng)

@@ -2,10 +2,10 @@
 # The render tool's whole RC low-pass run (start, dialog, 905-point response, one PNG) beside
 # ngspice computing the same 905-point AC analysis of the same circuit in batch mode.
 #
-# usage: bench/ngspice.sh [BUILD-DIR]   (default: build)
+# usage: bench/ngspice.sh [BUILD-DIR ...]   (default: build; several set builds side by side)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:-$here/../build}" && pwd)
+[ $# -gt 0 ] || set -- "$here/../build"
 
 need=""
 command -v ngspice >/dev/null 2>&1 || need="$need ngspice"
@@ -65,7 +65,15 @@ NETLIST
 sed -i "s|\$inputdir|$work|" "$work/rc.cir"
 
 mkdir -p "$work/shots"
-hyperfine -N --warmup 5 --runs 100 --style basic \
-    --command-name "bodelab-shot, RC path with one PNG" "$build/bodelab-shot $work/rc.txt $work/shots" \
+set -- "$@" --
+for build in "$@"; do
+    [ "$build" = -- ] && break
+    shift
+    build=$(cd "$build" && pwd)
+    set -- "$@" --command-name "bodelab-shot of $build, RC path with one PNG" \
+        "$build/bodelab-shot $work/rc.txt $work/shots"
+done
+shift
+hyperfine -N --warmup 5 --runs 100 --style basic "$@" \
     --command-name "ngspice -b, same 905-point AC analysis" "ngspice -b $work/rc.cir"
 echo "points computed by ngspice: $(cat "$work"/d*.txt | wc -l)"

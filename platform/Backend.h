@@ -41,8 +41,10 @@ class Backend {
     // wakes at the first poll that can find news: a key or window event or a request to end
     // that came before its moment, or (toneNews) a tone that finished at or before it; else at
     // the last poll. Returns that poll's number; the clock then stands at its moment or, where
-    // the moment has passed already, where it was. Polls slept through count as check points that
-    // found nothing. Real time: sleeps on the window system; virtual time: the clock jumps.
+    // the moment has passed already, where it was; a backend on real time may also answer news
+    // at once when the moment is at most a millisecond away. Polls slept through count as check
+    // points that found nothing. Real time: sleeps on the window system; virtual time: the clock
+    // jumps.
     virtual std::int64_t sleepToNews(const PollSchedule& schedule) = 0;
 
     // Appends a tone to the queue: 37 to 32767 Hz, at least one tick long. It sounds once the

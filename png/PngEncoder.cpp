@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -131,18 +133,44 @@ Bytes encodeIndexed(const IndexedPicture& picture) {
           static_cast<std::size_t>(*picture.transparentIndex) >= colours))) {
         return {};
     }
-    // Two pixels a byte, high nibble first, after the row's filter byte.
+    // Two pixels a byte, high nibble first, after the row's filter byte. A pair at a time, with
+    // the indices' bits gathered for one look a row: this loop was most of a picture's time.
     const auto width = static_cast<std::size_t>(w);
-    Bytes row(1 + (width + 1) / 2);
+    const std::size_t pairs = width / 2;
+    Bytes row(1 + (width + 1) / 2, NoFilter);
     RowDeflater deflater(Effort::RunLength);
     for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y) {
-        std::fill(row.begin(), row.end(), NoFilter);
         const std::uint8_t* source = picture.indices.data() + y * width;
-        for (std::size_t x = 0; x < width; ++x) {
-            if (source[x] >= colours) {
-                return {};
+        unsigned seen = 0; // every index's bits: one of 16 or more shows above the low four
+        std::size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Eight pixels at a time: byte 2k of (v << 4 | v >> 8) is pixel 2k's nibble above
+            // pixel 2k + 1's, as long as no index has more than four bits (else all is refused).
+            std::uint64_t seenWide = 0;
+            for (; i + 4 <= pairs; i += 4) {
+                std::uint64_t v = 0;
+                std::memcpy(&v, source + 2 * i, sizeof v);
+                seenWide |= v;
+                const std::uint64_t t = (v << 4) | (v >> 8);
+                const auto packed =
+                    static_cast<std::uint32_t>((t & 0xFFU) | ((t >> 8) & 0xFF00U) |
+                                               ((t >> 16) & 0xFF0000U) | ((t >> 24) & 0xFF000000U));
+                std::memcpy(row.data() + 1 + i, &packed, sizeof packed);
             }
-            row[1 + x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? source[x] << 4 : source[x]);
+            seen = (seenWide & 0xF0F0F0F0F0F0F0F0U) != 0 ? 16U : 0U;
+        }
+        for (; i < pairs; ++i) {
+            const unsigned left = source[2 * i];
+            const unsigned right = source[2 * i + 1];
+            seen |= left | right;
+            row[1 + i] = static_cast<std::uint8_t>((left << 4) | right);
+        }
+        if (width % 2 != 0) {
+            seen |= source[width - 1];
+            row[1 + pairs] = static_cast<std::uint8_t>(source[width - 1] << 4);
+        }
+        if (seen > 15 || (colours < 16 && *std::max_element(source, source + width) >= colours)) {
+            return {};
         }
         deflater.add(row, y + 1 == static_cast<std::size_t>(h));
     }

@@ -17,7 +17,9 @@ jobs="${BODELAB_JOBS:-$(nproc)}"
 cmake -S . -B build-web/font-baker -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBODELAB_DESKTOP=OFF \
     -DBODELAB_SHOT=ON -DBODELAB_TESTS=OFF -DBODELAB_BENCH=OFF -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web/font-baker -j"$jobs" --target bake_fonts draw_icon
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+# Compiled at -O2 (the first menu frame comes 25 ms later from -Os code, which is only 12 %
+# smaller) and linked for size (-Oz in CMakeLists.txt).
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DBODELAB_FONT_BAKER="$PWD/build-web/font-baker/bake_fonts" \
     -DBODELAB_ICON_DRAWER="$PWD/build-web/font-baker/draw_icon" -DBODELAB_WERROR=ON >/dev/null
 cmake --build build-web -j"$jobs"

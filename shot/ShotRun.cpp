@@ -1,7 +1,9 @@
 #include "shot/ShotRun.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "platform/Ticks.h"
@@ -39,6 +41,49 @@ std::optional<ScriptError> errorOfWholeScript(std::istream& script) {
     script.seekg(start);
     return reader.error();
 }
+
+// tones.txt, a line written as each tone comes, so that a long run keeps none of them.
+class ToneFile {
+  public:
+    explicit ToneFile(const std::filesystem::path& path) : path_(path) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        file_ = std::fopen(path.c_str(), "wb");
+        failed_ = file_ == nullptr;
+    }
+    ~ToneFile() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    ToneFile(const ToneFile&) = delete;
+    ToneFile& operator=(const ToneFile&) = delete;
+
+    void add(const platform::ToneRecord& tone) {
+        if (file_ != nullptr) {
+            const std::string line = toneLogText({&tone, 1});
+            failed_ = failed_ || std::fwrite(line.data(), 1, line.size(), file_) != line.size();
+        }
+    }
+    // False when a line could not be written; a file not written whole is removed.
+    bool close() {
+        if (file_ != nullptr) {
+            failed_ = std::fclose(file_) != 0 || failed_;
+            file_ = nullptr;
+        }
+        if (failed_) {
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+        }
+        return !failed_;
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
 
 } // namespace
 
@@ -87,7 +132,7 @@ std::string textLogText(const std::vector<graphics::TextRecord>& log) {
     return out;
 }
 
-std::string toneLogText(const std::vector<platform::ToneRecord>& tones) {
+std::string toneLogText(std::span<const platform::ToneRecord> tones) {
     std::string out;
     for (const platform::ToneRecord& t : tones) {
         out += std::to_string(t.tick) + ' ' + std::to_string(t.frequencyHz) + ' ' +
@@ -130,6 +175,17 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
             result.message = "cannot write " + path.string();
         }
     };
+    std::optional<ToneFile> toneFile;
+    if (options.outDir) {
+        toneFile.emplace(*options.outDir / "tones.txt");
+    }
+    backend.onTone(
+        [&toneFile](const platform::ToneRecord& tone) {
+            if (toneFile) {
+                toneFile->add(tone);
+            }
+        },
+        options.keepTones);
     const auto takeShot = [&result, &program, &textLog, &options,
                            &fileFailed](const std::string& name, std::int64_t tick) {
         if (options.keepShots) {
@@ -209,11 +265,10 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
 
     result.tones = backend.toneLog();
     result.checkPoints = backend.checkPoints();
-    if (options.outDir) {
-        const auto tonesPath = *options.outDir / "tones.txt";
-        if (!writeText(tonesPath, result.tonesText())) {
-            fileFailed(tonesPath);
-        }
+    // The backend outlives the run in the result; the file does not.
+    backend.onTone({}, options.keepTones);
+    if (toneFile && !toneFile->close()) {
+        fileFailed(toneFile->path());
     }
     return result;
 }

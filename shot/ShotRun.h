@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ struct ShotOptions {
     // Whether ShotResult::shots keeps every shot (tests look at them); the render tool only writes
     // the files, so a script of thousands of shots does not hold them all.
     bool keepShots = true;
+    // Whether ShotResult::tones keeps every tone; tones.txt is written as they come either way.
+    bool keepTones = true;
 };
 
 // The page as a shot found it.
@@ -85,6 +88,6 @@ ShotResult runShotScript(std::string_view script, ShotOptions options = {});
 //   print ROW COL ATTR "TEXT"   cell ROW COL ATTR "TEXT"   text Y X ATTR FONT MODE "TEXT"
 std::string textLogText(const std::vector<graphics::TextRecord>& log);
 // One line per tone: "tick frequency duration".
-std::string toneLogText(const std::vector<platform::ToneRecord>& tones);
+std::string toneLogText(std::span<const platform::ToneRecord> tones);
 
 } // namespace shot

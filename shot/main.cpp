@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         options.pictureDir = options.outDir;
         options.keepShots = false;
         options.measure = command.measure;
+        options.keepTones = false;
         const shot::ShotResult result = shot::runShotScript(in, options);
         if (result.exitStatus == 2) {
             std::fprintf(stderr, "bodelab-shot: %s: %s\n", scriptPath.c_str(),

@@ -41,15 +41,35 @@ static int viewable(Display* d, Window w) {
     return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
 }
 
-/* The shown window of that name that the started program made (SDL may make others first). */
-static Window findNamed(Display* d, Window w, const char* name, long pid) {
+/* The window's name: _NET_WM_NAME in UTF-8 where the program set it (SDL does, and then leaves
+ * WM_NAME in the locale's encoding, which XFetchName cannot read in a UTF-8 locale), else
+ * WM_NAME. Returns 1 when it equals `name`. */
+static int named(Display* d, Window w, const char* name) {
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char* value = NULL;
+    int same = 0;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &n, &after,
+                           &value) == Success &&
+        value != NULL) {
+        same = format == 8 && n == strlen(name) && memcmp(value, name, n) == 0;
+        XFree(value);
+        return same;
+    }
     char* wn = NULL;
     if (XFetchName(d, w, &wn) && wn != NULL) {
-        const int same = strcmp(wn, name) == 0;
+        same = strcmp(wn, name) == 0;
         XFree(wn);
-        if (same && windowPid(d, w) == pid && viewable(d, w)) {
-            return w;
-        }
+    }
+    return same;
+}
+
+/* The shown window of that name that the started program made (SDL may make others first). */
+static Window findNamed(Display* d, Window w, const char* name, long pid) {
+    if (windowPid(d, w) == pid && viewable(d, w) && named(d, w, name)) {
+        return w;
     }
     Window root, parent, *children = NULL;
     unsigned int n = 0;

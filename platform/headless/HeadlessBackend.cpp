@@ -152,9 +152,40 @@ void HeadlessBackend::fire(Event& e) {
     }
 }
 
+void HeadlessBackend::onTone(std::function<void(const ToneRecord&)> sink, bool keepLog) {
+    toneSink_ = std::move(sink);
+    keepToneLog_ = keepLog;
+}
+
 void HeadlessBackend::queueTone(int frequencyHz, int durationTicks) {
-    tones_.push_back(ToneRecord{microsToTicks(now_), frequencyHz, durationTicks});
+    const ToneRecord tone{microsToTicks(now_), frequencyHz, durationTicks};
+    if (toneSink_) {
+        toneSink_(tone);
+    }
+    if (keepToneLog_) {
+        tones_.push_back(tone);
+    }
     toneQueue_.queue(now_, ticksToMicros(durationTicks));
+}
+
+namespace {
+
+// A history that a run of any length keeps at the same size.
+void keepLast(std::vector<std::string>& history, std::string_view entry, std::size_t kept) {
+    if (history.size() == kept) {
+        history.erase(history.begin());
+    }
+    history.emplace_back(entry);
+}
+
+} // namespace
+
+void HeadlessBackend::setTitle(std::string_view title) {
+    keepLast(titles_, title, TitlesKept);
+}
+
+void HeadlessBackend::showKeyBar(const KeyBar& bar) {
+    keepLast(keyBars_, bar.name, KeyBarsKept);
 }
 
 } // namespace platform

@@ -47,13 +47,19 @@ class HeadlessBackend final : public Backend {
     // to be fed included.
     void runRemainingActions();
 
+    // Each tone is also handed to `sink` as it is queued. With `keepLog` false the backend keeps
+    // none of them (toneLog stays empty), so a run of any length holds no more than a short one.
+    void onTone(std::function<void(const ToneRecord&)> sink, bool keepLog);
+
     // --- What the run did ---
     const std::vector<ToneRecord>& toneLog() const { return tones_; }
     std::int64_t checkPoints() const { return checkPoints_; }
     std::int64_t frames() const { return frames_; }
-    // Every title the window was given, in order.
+    // The last titles the window was given (at most TitlesKept), in order.
+    static constexpr std::size_t TitlesKept = 64;
     const std::vector<std::string>& titles() const { return titles_; }
-    // The name of every key set the program named, in order.
+    // The names of the last key sets the program named (at most KeyBarsKept), in order.
+    static constexpr std::size_t KeyBarsKept = 256;
     const std::vector<std::string>& keyBars() const { return keyBars_; }
 
     // --- Backend ---
@@ -66,8 +72,8 @@ class HeadlessBackend final : public Backend {
     int queuedTones() override { return toneQueue_.pending(now_); }
     void silenceTones() override { toneQueue_.clear(); }
     int takePictureRequests() override;
-    void setTitle(std::string_view title) override { titles_.emplace_back(title); }
-    void showKeyBar(const KeyBar& bar) override { keyBars_.emplace_back(bar.name); }
+    void setTitle(std::string_view title) override;
+    void showKeyBar(const KeyBar& bar) override;
 
   private:
     struct Event {
@@ -100,6 +106,8 @@ class HeadlessBackend final : public Backend {
     std::int64_t checkPoints_ = 0;
     std::int64_t frames_ = 0;
     std::vector<ToneRecord> tones_;
+    std::function<void(const ToneRecord&)> toneSink_;
+    bool keepToneLog_ = true;
     ToneTimeline toneQueue_;
     int pictureRequests_ = 0; // asked for, not yet taken
     std::vector<std::string> titles_;

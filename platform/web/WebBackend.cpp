@@ -26,7 +26,18 @@ EM_JS(void, web_start, (), {
     window.bodelab = {
         sleeping: false, keysReceived: 0, keysTaken: 0, lastTakenAt: 0, frames: 0, ended: false,
         wake: null, audio: null, gain: null, audioEnd: 0, sounding: new Set(),
-        context: document.getElementById('page').getContext('2d', {alpha: false}),
+        // Low latency: a put goes to the screen without waiting for the page's next composited
+        // frame, which also spares the renderer most of its work between the blinks.
+        context: document.getElementById('page').getContext('2d',
+                                                            {alpha: false, desynchronized: true}),
+        turn: new MessageChannel(),
+    };
+    // A message left over from a wait that a key ended early wakes a later wait a little early:
+    // the program then simply waits on.
+    window.bodelab.turn.port1.onmessage = () => {
+        if (window.bodelab.wake) {
+            window.bodelab.wake();
+        }
     };
 });
 
@@ -40,24 +51,29 @@ EM_JS(void, web_show_frame,
     b.frames++;
 });
 
-// Resolves after `ms`, or at once when web_wake is called; 0 gives the browser one turn without
-// the delay a zero timeout has. `waiting`: the program waits, rather than taking a break from
-// drawing.
+// Resolves after `ms`, or at once when web_wake is called (from a key handler, so the program
+// goes on within the key's own event); 0 gives the browser one turn without the delay a zero
+// timeout has. A timer only relays to a message: the program then never runs inside a timer's
+// callback, where a browser would clamp the next timer to 4 ms once a few of them nest. Timers
+// count whole milliseconds, so a wait is rounded up rather than cut to a zero timeout.
+// `waiting`: the program waits, rather than taking a break from drawing.
 EM_ASYNC_JS(void, web_wait, (double ms, bool waiting), {
     const b = window.bodelab;
     b.sleeping = waiting;
     await new Promise(resolve => {
         let timer = null;
-        b.wake = () => { clearTimeout(timer); resolve(); };
+        b.wake = () => {
+            clearTimeout(timer);
+            b.wake = null;
+            resolve();
+        };
         if (ms > 0) {
-            timer = setTimeout(b.wake, ms);
+            const relay = () => b.turn.port2.postMessage(0);
+            timer = setTimeout(relay, Math.min(Math.ceil(ms), 0x7fffffff));
         } else {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = b.wake;
-            channel.port2.postMessage(0);
+            b.turn.port2.postMessage(0);
         }
     });
-    b.wake = null;
     b.sleeping = false;
 });
 
@@ -146,6 +162,10 @@ EM_JS(void, web_show_ended, (bool ended), {
     const notice = document.getElementById('ended');
     notice.hidden = !ended;
     if (ended) {
+        // The notice is not part of the full-screen canvas: it shows once full screen is left.
+        if (document.fullscreenElement) {
+            document.exitFullscreen().catch(() => {});
+        }
         document.getElementById('restart').focus();
     }
 });
@@ -191,9 +211,8 @@ constexpr int PageH = graphics::PageHeight;
 // While the program draws without waiting, the browser gets a turn this often to show the frame
 // and take keys.
 constexpr std::int64_t LongestRunMicros = 16'667;
-// The longest single wait on the browser; a longer sleep is made of these, and the wait for the
-// restart button looks this often.
-constexpr std::int64_t LongestWaitMicros = 1'000'000;
+// How long before its poll's moment a key may be answered.
+constexpr std::int64_t EarliestAnswerMicros = 1000;
 // performance.now() stays far below this; the clamp only guards the conversion.
 constexpr std::int64_t LongestClockMicros = std::int64_t{1} << 52;
 
@@ -211,10 +230,27 @@ struct WebBackend::Impl {
         const auto news = [&] { return wakeOnEvent && (!keys.empty() || restartAsked); };
         for (std::int64_t left = untilMicros - nowMicros(); left > 0 && !news();
              left = untilMicros - nowMicros()) {
-            web_wait(static_cast<double>(std::min(left, LongestWaitMicros)) / 1000.0, true);
+            web_wait(static_cast<double>(left) / 1000.0, true);
         }
         lastTurnMicros = nowMicros();
         return news();
+    }
+
+    // The one way a key press reaches the program, from the keyboard or anything else on the
+    // page: it wakes a waiting program at once, within the event that brought the key.
+    void enterKey(KeyCode code) {
+        if (ended) {
+            return;
+        }
+        web_unlock_audio();
+        keys.push_back(std::move(code));
+        web_count_keys(1, 0);
+        web_wake();
+    }
+
+    void askRestart() {
+        restartAsked = true;
+        web_wake();
     }
 
     std::deque<KeyCode> keys; // pressed, not yet polled
@@ -233,11 +269,16 @@ WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
     // Both run from the browser's event, while the program waits in web_wait.
     const auto onKeyDown = [](int, const EmscriptenKeyboardEvent* e, void* user) -> EM_BOOL {
         auto& d = *static_cast<Impl*>(user);
+        const DomKey key{e->key, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
         if (d.ended) {
-            return EM_FALSE; // the browser's own keys again, Enter on the restart button too
+            // Enter restarts wherever the focus is; the other keys are the browser's again.
+            if (keyOfDomEvent(key) == key::Enter) {
+                d.askRestart();
+                return EM_TRUE;
+            }
+            return EM_FALSE;
         }
         web_unlock_audio();
-        const DomKey key{e->key, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
         if (isFullScreenToggle(key)) {
             if (e->repeat == 0) {
                 web_toggle_full_screen();
@@ -248,17 +289,13 @@ WebBackend::WebBackend() : impl_(std::make_unique<Impl>()) {
         if (!code) {
             return EM_FALSE;
         }
-        d.keys.push_back(std::move(*code));
-        web_count_keys(1, 0);
-        web_wake();
+        d.enterKey(std::move(*code));
         // Taken from the browser: F5 does not reload, F11 does not leave the page, cursor keys
         // and Space do not scroll.
         return EM_TRUE;
     };
     const auto onRestart = [](int, const EmscriptenMouseEvent*, void* user) -> EM_BOOL {
-        auto& d = *static_cast<Impl*>(user);
-        d.restartAsked = true;
-        web_wake();
+        static_cast<Impl*>(user)->askRestart();
         return EM_TRUE;
     };
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, impl_.get(), EM_TRUE,
@@ -340,6 +377,11 @@ std::int64_t WebBackend::sleepToNews(const PollSchedule& schedule) {
     }
     if (d.sleepUntil(until, true)) {
         poll = schedule.firstAfter(nowMicros());
+        // A key is answered at once, not at the poll's moment, when that is at most a
+        // millisecond away: no one can tell, and a browser's timers cannot wait that little.
+        if (schedule.at(poll) - nowMicros() <= EarliestAnswerMicros) {
+            return poll;
+        }
     } else if (toneEnd && *toneEnd < schedule.at(schedule.last)) {
         poll = schedule.firstFrom(nowMicros());
     }
@@ -391,7 +433,7 @@ void WebBackend::waitForRestart() {
     d.restartAsked = false;
     web_show_ended(true);
     while (!d.restartAsked) {
-        d.sleepUntil(nowMicros() + LongestWaitMicros, true);
+        d.sleepUntil(LongestClockMicros, true);
     }
     d.keys.clear();
     d.ended = false;

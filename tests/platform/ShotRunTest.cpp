@@ -182,6 +182,32 @@ TEST(ShotRun, ShotsAreWrittenButNotKeptWhenAsked) {
                                             "cell 4 6 2 \"x\"\n");
 }
 
+TEST(ShotRun, TonesAreWrittenAsTheyComeAndTitlesKeptBoundedWhenAsked) {
+    const fs::path dir = freshDir("tones-not-kept");
+    shot::ShotOptions options;
+    options.outDir = dir;
+    options.keepTones = false;
+    options.program = [](state::Program& p) {
+        for (int i = 0; i < 300; ++i) {
+            p.machine.setTitle("bodelab " + std::to_string(i));
+            p.machine.sound(440 + i, 1);
+        }
+    };
+    const auto result = shot::runShotScript("wait 400\n", options);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(result.tones.empty());
+    EXPECT_TRUE(result.backend->toneLog().empty());
+    const std::string tones = fileText(dir / "tones.txt");
+    EXPECT_EQ(std::count(tones.begin(), tones.end(), '\n'), 300);
+    EXPECT_EQ(tones.substr(0, 9), "0 440 1\n0");
+    EXPECT_NE(tones.find(" 739 1\n"), std::string::npos);
+    const auto& titles = result.backend->titles();
+    ASSERT_EQ(titles.size(), platform::HeadlessBackend::TitlesKept);
+    EXPECT_EQ(titles.back(), "bodelab 299");
+    EXPECT_EQ(titles.front(),
+              "bodelab " + std::to_string(300 - platform::HeadlessBackend::TitlesKept));
+}
+
 // A full disk leaves no empty or partly written picture or log behind, only the message.
 TEST(ShotRun, WhatCannotBeWrittenWhollyIsNotLeft) {
     for (const rlim_t room : {rlim_t{0}, rlim_t{100}}) {

@@ -351,6 +351,29 @@ try {
               `download ${downloads[i].suggestedFilename()} holds what ${written[i]} holds`);
     }
 
+    // Ended in full screen: the page leaves it to show the notice, and Enter restarts wherever
+    // the focus went (Tab first).
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null,
+                               { timeout: ShotTimeoutMs }).catch(() => {});
+    check(await page.evaluate(() => document.fullscreenElement !== null), 'Alt+Enter: full screen');
+    for (const key of ['0', 'j']) {
+        await page.waitForTimeout(500);
+        await page.keyboard.press(key);
+        keys++;
+    }
+    await page.waitForFunction(() => window.bodelab.ended, null, { timeout: ShotTimeoutMs });
+    await page.waitForFunction(() => document.fullscreenElement === null, null,
+                               { timeout: ShotTimeoutMs }).catch(() => {});
+    check(await page.evaluate(() => document.fullscreenElement === null),
+          'the ended program left full screen');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !window.bodelab.ended, null, { timeout: ShotTimeoutMs })
+        .catch(() => {});
+    check(await page.evaluate(() => !window.bodelab.ended), 'Tab, Enter restarted the program');
+    await expectShot('menu', keys);
+
     check(await page.evaluate(() => window.stillTheSamePage === true), 'the page was reloaded');
     check(loads === 1, `the page loaded ${loads} times`);
 
