@@ -111,34 +111,52 @@ void Painter::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     std::uint16_t mask = style;
-    const auto put = [&](int x, int y) {
-        if (mask & 0x8000U) {
-            plot(x, y, colour);
+    const auto walk = [&](const auto& put) {
+        const auto next = [&](int x, int y) {
+            if (mask & 0x8000U) {
+                put(x, y);
+            }
+            mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
+        };
+        if (dx >= dy) {
+            int error = dx / 2;
+            int y = y1;
+            for (int x = x1, n = 0; n <= dx; x += sx, ++n) {
+                next(x, y);
+                error -= dy;
+                if (error < 0) {
+                    y += sy;
+                    error += dx;
+                }
+            }
+        } else {
+            int error = dy / 2;
+            int x = x1;
+            for (int y = y1, n = 0; n <= dy; y += sy, ++n) {
+                next(x, y);
+                error -= dx;
+                if (error < 0) {
+                    x += sx;
+                    error += dy;
+                }
+            }
         }
-        mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
     };
-    if (dx >= dy) {
-        int error = dx / 2;
-        int y = y1;
-        for (int x = x1, n = 0; n <= dx; x += sx, ++n) {
-            put(x, y);
-            error -= dy;
-            if (error < 0) {
-                y += sy;
-                error += dx;
-            }
-        }
-    } else {
-        int error = dy / 2;
-        int x = x1;
-        for (int y = y1, n = 0; n <= dy; y += sy, ++n) {
-            put(x, y);
-            error -= dx;
-            if (error < 0) {
-                x += sx;
-                error += dy;
-            }
-        }
+    // A line with both ends on the page stays on it: its pixels need no test, and what it
+    // changed is the box around the pixels it set.
+    if (x1 < 0 || x2 >= PageWidth || std::min(y1, y2) < 0 || std::max(y1, y2) >= PageHeight) {
+        walk([&](int x, int y) { plot(x, y, colour); });
+        return;
+    }
+    const auto ink = static_cast<std::uint8_t>(low4(colour));
+    PageArea changed;
+    walk([&](int x, int y) {
+        c_.pixels_[static_cast<std::size_t>(y * PageWidth + x)] = ink;
+        changed.add(x, y);
+    });
+    if (!changed.empty()) {
+        c_.changed_.add(changed.left, changed.top);
+        c_.changed_.add(changed.right, changed.bottom);
     }
 }
 
