@@ -85,7 +85,9 @@ for bad in --frob "--scale 0" "--scheme x" --scale; do
     # shellcheck disable=SC2086 # each case is split into its words on purpose
     LANG=C "$bodelab" $bad >"$scratch/stdout" 2>"$scratch/stderr" || status=$?
     [ "$status" -eq 2 ] || fail "bodelab $bad: exit status $status, not 2"
-    [ "$(wc -l <"$scratch/stderr")" -eq 2 ] || fail "bodelab $bad: not one line and the usage"
+    # The fault, the usage line and where the help is, as GNU programs say it.
+    [ "$(wc -l <"$scratch/stderr")" -eq 3 ] ||
+        fail "bodelab $bad: not one line, the usage and the pointer to --help"
     [ ! -s "$scratch/stdout" ] || fail "bodelab $bad: wrote on stdout"
 done
 
