@@ -9,12 +9,13 @@
 //
 // Each PAGE_DIR is a built page (index.html, bodelab.js, bodelab.wasm); give two to set builds
 // side by side. Run through bench/web.sh, which installs what it needs.
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { findOnPath, serve } from '../tests/web/harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 // playwright-core as the browser test installs it.
@@ -68,32 +69,6 @@ const staticPage = `<!doctype html>
   });
 </script></body></html>
 `;
-
-function serve(dir) {
-    return new Promise((resolve, reject) => {
-        const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-                                         '--directory', dir],
-                             { stdio: ['ignore', 'pipe', 'ignore'] });
-        let said = '';
-        server.stdout.on('data', data => {
-            said += data;
-            const m = said.match(/port (\d+)/);
-            if (m) {
-                resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-            }
-        });
-        server.on('exit', code => reject(new Error(`http.server ended (${code})`)));
-    });
-}
-
-function findOnPath(name) {
-    for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-        if (dir && fs.existsSync(path.join(dir, name))) {
-            return path.join(dir, name);
-        }
-    }
-    return null;
-}
 
 const median = values => {
     const v = [...values].sort((a, b) => a - b);

@@ -225,4 +225,9 @@ ScanResult scanCutoffHighPass(const ScanInput& in, float pi) {
     return scan(in, pi, Output::AcrossL);
 }
 
+ScanResult scanCutoffOf(FilterKind kind, const LcCircuit& c, float fres, const Drive& d, float pi) {
+    const ScanInput in{c, fres, scanStepHz(fres), d.U1, d.UgMilli};
+    return scan(in, pi, kind == FilterKind::LcHighPass ? Output::AcrossL : Output::AcrossC);
+}
+
 } // namespace circuits

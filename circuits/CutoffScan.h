@@ -91,5 +91,7 @@ struct ScanResult {
 // A frequency whose values are not usable is never kept.
 ScanResult scanCutoffLowPass(const ScanInput& in, float pi);
 ScanResult scanCutoffHighPass(const ScanInput& in, float pi);
+// The scan an LC filter of this kind takes at drive d, in the steps fres gives.
+ScanResult scanCutoffOf(FilterKind kind, const LcCircuit& c, float fres, const Drive& d, float pi);
 
 } // namespace circuits

@@ -184,11 +184,8 @@ circuits::Drive chooseDampingResistor(state::Program& p, state::FilterCase& c) {
         clearExplanation(p);
         const circuits::LcCircuit circuit{c.R, c.C, c.L};
         const circuits::Drive nominal = circuits::nominalDrive(circuit, c.fres, circuits::PI);
-        const circuits::ScanInput scan{circuit, c.fres, circuits::scanStepHz(c.fres), nominal.U1,
-                                       nominal.UgMilli};
-        const circuits::ScanResult found = c.kind == state::FilterKind::LcHighPass
-                                               ? circuits::scanCutoffHighPass(scan, circuits::PI)
-                                               : circuits::scanCutoffLowPass(scan, circuits::PI);
+        const circuits::ScanResult found =
+            circuits::scanCutoffOf(c.kind, circuit, c.fres, nominal, circuits::PI);
         if (found.found) {
             c.fg = found.fg;
         }

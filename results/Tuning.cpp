@@ -89,11 +89,8 @@ bool settleLc(state::FilterCase& c) {
     }
     c.fres = resonance.fres;
     const circuits::Drive nominal = circuits::nominalDrive(circuit, c.fres, circuits::PI);
-    const circuits::ScanInput scan{circuit, c.fres, circuits::scanStepHz(c.fres), nominal.U1,
-                                   nominal.UgMilli};
-    const circuits::ScanResult found = c.kind == state::FilterKind::LcHighPass
-                                           ? circuits::scanCutoffHighPass(scan, circuits::PI)
-                                           : circuits::scanCutoffLowPass(scan, circuits::PI);
+    const circuits::ScanResult found =
+        circuits::scanCutoffOf(c.kind, circuit, c.fres, nominal, circuits::PI);
     c.fgPlace = found.place;
     c.fg = found.fg;
     return found.found && found.place == state::CutoffPlace::InDiagram && cutoffInRange(c.fg);

@@ -8,10 +8,12 @@
 // render tool runs with --measure, and each file the page offers is the one the tool wrote.
 //
 // node browser-test.mjs PAGE_DIR BODELAB_SHOT SCRIPT OUT_DIR
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+
+import { findOnPath, serve } from './harness.mjs';
 
 const [pageDir, shotTool, scriptPath, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -83,35 +85,6 @@ function playwrightKey(step) {
     }
     const named = { Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
     return named[step] ?? step;
-}
-
-function findOnPath(name) {
-    for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-        const candidate = path.join(dir, name);
-        if (dir && fs.existsSync(candidate)) {
-            return candidate;
-        }
-    }
-    return null;
-}
-
-// python3 -m http.server on a free port of 127.0.0.1; resolves to the server and its address.
-function serve(dir) {
-    return new Promise((resolve, reject) => {
-        const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-                                         '--directory', dir],
-                             { stdio: ['ignore', 'pipe', 'pipe'] });
-        let said = '';
-        server.stdout.on('data', data => {
-            said += data;
-            const m = said.match(/port (\d+)/);
-            if (m) {
-                resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-            }
-        });
-        server.on('exit', code => reject(new Error(`http.server ended (${code})`)));
-        setTimeout(() => reject(new Error('http.server did not start')), 10000);
-    });
 }
 
 const { steps: script, withShotsBeforeKeys } = readScript(fs.readFileSync(scriptPath, 'utf8'));

@@ -20,7 +20,8 @@ export function serve(dir) {
     return new Promise((resolve, reject) => {
         const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
                                          '--directory', dir],
-                             { stdio: ['ignore', 'pipe', 'pipe'] });
+                             // Its request log goes nowhere: a pipe nobody reads would fill and stall it.
+                             { stdio: ['ignore', 'pipe', 'ignore'] });
         let said = '';
         server.stdout.on('data', data => {
             said += data;
