@@ -1,9 +1,12 @@
 #include "graphics/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <numbers>
 #include <vector>
@@ -43,6 +46,25 @@ std::optional<Corners> corners(double x1, double y1, double x2, double y2) {
 int low4(int colour) {
     return colour & 15;
 }
+
+// For each row of eight glyph bits (leftmost the highest), the eight pixel bytes they cover: a
+// whole cell row is then set with one masked store instead of eight tests.
+constexpr std::array<std::uint64_t, 256> cellRowMasks() {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        std::uint64_t mask = 0;
+        for (unsigned gx = 0; gx < 8; ++gx) {
+            if (((bits >> (7U - gx)) & 1U) != 0U) {
+                const unsigned byte = std::endian::native == std::endian::little ? gx : 7U - gx;
+                mask |= std::uint64_t{0xFF} << (8U * byte);
+            }
+        }
+        masks[bits] = mask;
+    }
+    return masks;
+}
+
+constexpr std::array<std::uint64_t, 256> CellRowMasks = cellRowMasks();
 
 } // namespace
 
@@ -89,34 +111,52 @@ void Painter::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     std::uint16_t mask = style;
-    const auto put = [&](int x, int y) {
-        if (mask & 0x8000U) {
-            plot(x, y, colour);
+    const auto walk = [&](const auto& put) {
+        const auto next = [&](int x, int y) {
+            if (mask & 0x8000U) {
+                put(x, y);
+            }
+            mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
+        };
+        if (dx >= dy) {
+            int error = dx / 2;
+            int y = y1;
+            for (int x = x1, n = 0; n <= dx; x += sx, ++n) {
+                next(x, y);
+                error -= dy;
+                if (error < 0) {
+                    y += sy;
+                    error += dx;
+                }
+            }
+        } else {
+            int error = dy / 2;
+            int x = x1;
+            for (int y = y1, n = 0; n <= dy; y += sy, ++n) {
+                next(x, y);
+                error -= dx;
+                if (error < 0) {
+                    x += sx;
+                    error += dy;
+                }
+            }
         }
-        mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
     };
-    if (dx >= dy) {
-        int error = dx / 2;
-        int y = y1;
-        for (int x = x1, n = 0; n <= dx; x += sx, ++n) {
-            put(x, y);
-            error -= dy;
-            if (error < 0) {
-                y += sy;
-                error += dx;
-            }
-        }
-    } else {
-        int error = dy / 2;
-        int x = x1;
-        for (int y = y1, n = 0; n <= dy; y += sy, ++n) {
-            put(x, y);
-            error -= dx;
-            if (error < 0) {
-                x += sx;
-                error += dy;
-            }
-        }
+    // A line with both ends on the page stays on it: its pixels need no test, and what it
+    // changed is the box around the pixels it set.
+    if (x1 < 0 || x2 >= PageWidth || std::min(y1, y2) < 0 || std::max(y1, y2) >= PageHeight) {
+        walk([&](int x, int y) { plot(x, y, colour); });
+        return;
+    }
+    const auto ink = static_cast<std::uint8_t>(low4(colour));
+    PageArea changed;
+    walk([&](int x, int y) {
+        c_.pixels_[static_cast<std::size_t>(y * PageWidth + x)] = ink;
+        changed.add(x, y);
+    });
+    if (!changed.empty()) {
+        c_.changed_.add(changed.left, changed.top);
+        c_.changed_.add(changed.right, changed.bottom);
     }
 }
 
@@ -325,18 +365,18 @@ void Painter::drawGlyphCell(int row, int column, unsigned char code, bool opaque
     }
     // A cell lies wholly on the page: its rows are written directly, the program's most frequent
     // drawing.
-    const auto ink = static_cast<std::uint8_t>(low4(colour));
+    const std::uint64_t inks = 0x0101010101010101U * static_cast<std::uint64_t>(low4(colour));
     const auto& glyph = font.rows[code];
     for (int gy = 0; gy < 16; ++gy) {
         std::uint8_t* out = c_.pixels_.data() + (y0 + gy) * PageWidth + x0;
-        const unsigned bits = glyph[static_cast<std::size_t>(gy)];
-        for (int gx = 0; gx < 8; ++gx) {
-            if (((bits >> static_cast<unsigned>(15 - gx)) & 1U) != 0U) {
-                out[gx] = ink;
-            } else if (opaque) {
-                out[gx] = 0;
-            }
+        const std::uint64_t mask =
+            CellRowMasks[(glyph[static_cast<std::size_t>(gy)] >> 8U) & 0xFFU];
+        std::uint64_t pixels = 0;
+        if (!opaque) {
+            std::memcpy(&pixels, out, sizeof pixels);
         }
+        pixels = (pixels & ~mask) | (inks & mask);
+        std::memcpy(out, &pixels, sizeof pixels);
     }
     c_.changed_.add(x0, y0);
     c_.changed_.add(x0 + 7, y0 + 15);
