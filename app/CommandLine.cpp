@@ -119,6 +119,30 @@ constexpr Option Options[] = {
          o.mute = true;
          return true;
      }},
+    {"measure",
+     0,
+     {},
+     {"auf den Ergebnisseiten messen: Cursor mit Anzeige, Werte\n"
+      "stufen, Kurven als CSV (gilt vor measure= in window.conf)",
+      "measure on the result screens: a cursor with a readout,\n"
+      "tuning, the curves as CSV (before measure= in window.conf)"},
+     {},
+     Option::Effect::Set,
+     [](StartOptions& o, std::string_view) {
+         o.measure = true;
+         return true;
+     }},
+    {"no-measure",
+     0,
+     {},
+     {"nicht messen, auch bei measure=yes in window.conf",
+      "no measuring, also with measure=yes in window.conf"},
+     {},
+     Option::Effect::Set,
+     [](StartOptions& o, std::string_view) {
+         o.measure = false;
+         return true;
+     }},
     {"help",
      'h',
      {},
@@ -168,6 +192,11 @@ $XDG_CONFIG_HOME/bodelab/window.conf (ohne XDG_CONFIG_HOME in
 Im Fenster schaltet Alt+Enter das Vollbild ein und aus; Alt+G speichert die
 Seite, wie sie zu sehen ist, als GRAB_01.png, GRAB_02.png, ... im aktuellen
 Verzeichnis.
+
+Beim Messen (nach dem Bodediagramm): links/rechts, Bild auf/ab, Pos1/Ende
+bewegen den Cursor; Tab wählt den Wert, auf/ab stuft ihn (E12, U1 in 1 V),
+Rück nimmt die Werte des Dialogs zurück; e speichert die Kurven als
+GRAB_01.csv, ... bei den Bildern; Enter oder Esc beendet.
 )",
     "Fehler melden: ",
     "Homepage von bodelab: ",
@@ -200,6 +229,11 @@ and --windowed the last one given counts.
 
 In the window Alt+Enter toggles full screen; Alt+G saves the page as shown as
 GRAB_01.png, GRAB_02.png, ... in the current directory.
+
+Measuring (after the Bode plot): Left/Right, Page Up/Down, Home/End move the
+cursor; Tab chooses a value, Up/Down step it (E12, U1 by 1 V), Backspace goes
+back to the dialog's values; e saves the curves as GRAB_01.csv, ... beside
+the pictures; Enter or Escape leaves.
 )",
     "Report problems at: ",
     "bodelab home page: ",

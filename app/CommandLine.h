@@ -21,6 +21,7 @@ struct StartOptions {
     std::optional<int> scale;       // the window as N times the page
     std::optional<shell::ColourScheme> scheme;
     bool mute = false;
+    std::optional<bool> measure; // --measure: true, --no-measure: false
 };
 
 inline constexpr int MinScale = 1;

@@ -27,7 +27,7 @@ struct SettingsKey {
     bool needed;            // a file without it is not read
     // False when the value is not one the key takes.
     bool (*read)(WindowSettings&, std::string_view value);
-    std::string (*write)(const WindowSettings&);
+    std::string (*write)(const WindowSettings&); // empty: no line
 };
 
 bool readSide(int& side, std::string_view value, int least) {
@@ -63,6 +63,14 @@ constexpr SettingsKey Keys[] = {
     {"fullscreen", "yes or no", true,
      [](WindowSettings& s, std::string_view v) { return readYesNo(s.fullScreen, v); },
      [](const WindowSettings& s) { return yesNo(s.fullScreen); }},
+    {"measure", "yes or no", false,
+     [](WindowSettings& s, std::string_view v) {
+         bool on = false;
+         const bool read = readYesNo(on, v);
+         s.measure = on;
+         return read;
+     },
+     [](const WindowSettings& s) { return s.measure ? yesNo(*s.measure) : std::string(); }},
 };
 
 std::string_view trimmed(std::string_view s) {
@@ -212,7 +220,10 @@ ReadSettings parseWindowSettings(std::string_view text) {
 std::string windowSettingsText(const WindowSettings& settings) {
     std::string text(Header);
     for (const SettingsKey& key : Keys) {
-        text.append(key.name).append("=").append(key.write(settings)).append("\n");
+        const std::string value = key.write(settings);
+        if (!value.empty()) {
+            text.append(key.name).append("=").append(value).append("\n");
+        }
     }
     return text;
 }
@@ -231,6 +242,13 @@ std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHom
         return std::nullopt;
     }
     return configHome / "bodelab" / "window.conf";
+}
+
+bool measuringWanted(const StartOptions& start, const std::optional<WindowSettings>& remembered) {
+    if (start.measure) {
+        return *start.measure;
+    }
+    return remembered && remembered->measure.value_or(false);
 }
 
 platform::WindowOptions windowOptions(const StartOptions& start,

@@ -15,6 +15,7 @@ namespace app {
 struct WindowSettings {
     platform::WindowSize size;
     bool fullScreen = false;
+    std::optional<bool> measure = std::nullopt; // the measuring mode, when the user set it
     friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
@@ -26,6 +27,7 @@ inline constexpr std::size_t MaxSettingsBytes = 64 * 1024;
 //   width=1280
 //   height=960
 //   fullscreen=no
+//   measure=yes     (may be left out: the user writes it, the program keeps it)
 // Blank lines and lines starting with "#" are skipped; every other line is NAME=VALUE for one of
 // the program's settings, each at most once, sizes from the page's up to MaxWindowSide.
 struct ReadSettings {
@@ -39,6 +41,9 @@ std::string windowSettingsText(const WindowSettings& settings);
 // XDG_CONFIG_HOME does not count); nothing without either. Each may be null.
 std::optional<std::filesystem::path> windowSettingsPath(const char* xdgConfigHome,
                                                         const char* home);
+
+// Whether the result screens measure: --measure or --no-measure first, then the file's measure=.
+bool measuringWanted(const StartOptions& start, const std::optional<WindowSettings>& remembered);
 
 // How the window opens: the command line first, then what was remembered. A --scale without
 // --fullscreen opens a window whatever was remembered.

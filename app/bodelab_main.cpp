@@ -48,6 +48,15 @@ bool savePicture(const graphics::Canvas& page) {
     return grab.saved();
 }
 
+// The measuring mode's data, beside the pictures and counted with them.
+bool saveFile(std::string_view extension, std::string_view bytes) {
+    const png::SavedGrab saved = png::saveGrabFile(".", extension, bytes);
+    if (!saved.saved()) {
+        say(saved.failure());
+    }
+    return saved.saved();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +91,8 @@ int main(int argc, char** argv) {
     try {
         const auto program = std::make_unique<state::Program>(*backend);
         program->machine.setPictureSaver(savePicture);
+        program->machine.setFileSaver(saveFile);
+        program->measuring = app::measuringWanted(command.options, remembered);
         const shell::ColourScheme scheme =
             command.options.scheme.value_or(shell::ColourScheme::WhiteBackground);
         try {
@@ -96,7 +107,8 @@ int main(int argc, char** argv) {
     }
     if (settingsPath) {
         const std::string fault = app::saveWindowSettings(
-            *settingsPath, app::WindowSettings{backend->windowedSize(), backend->fullScreen()});
+            *settingsPath, app::WindowSettings{backend->windowedSize(), backend->fullScreen(),
+                                               remembered ? remembered->measure : std::nullopt});
         if (!fault.empty()) {
             say(fault);
         }

@@ -11,7 +11,7 @@ namespace fuzz {
 // The keys a user can press: digits and the letters the screens answer to, the keys of the line
 // input, the function and cursor keys, an umlaut and a few that nothing answers to.
 inline platform::KeyCode anyKey(FuzzedDataProvider& in) {
-    static const std::array<platform::KeyCode, 44> Keys = {"0",
+    static const std::array<platform::KeyCode, 48> Keys = {"0",
                                                            "1",
                                                            "2",
                                                            "3",
@@ -54,7 +54,11 @@ inline platform::KeyCode anyKey(FuzzedDataProvider& in) {
                                                            platform::key::Up,
                                                            platform::key::Down,
                                                            platform::key::Left,
-                                                           platform::key::Right};
+                                                           platform::key::Right,
+                                                           platform::key::PageUp,
+                                                           platform::key::PageDown,
+                                                           platform::key::Home,
+                                                           platform::key::End};
     return Keys[in.ConsumeIntegralInRange<std::size_t>(0, Keys.size() - 1)];
 }
 

@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     platform::HeadlessBackend backend;
     state::Program p(backend);
+    // Half the inputs with the result screens measuring.
+    p.measuring = in.ConsumeBool();
     graphics::TextLog log;
     p.page.setTextSink(&log);
 

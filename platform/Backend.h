@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,9 @@ class Backend {
     // The key itself is the window's: it is not passed on by pollEvents. Backends without such a
     // key keep the default.
     virtual int takePictureRequests() { return 0; }
+    // A switch of the host's own for the result screen's measuring mode (the web page's toggle),
+    // read each time a result screen opens; nothing where the host has none.
+    virtual std::optional<bool> measuringToggle() const { return std::nullopt; }
     // The window's title (UTF-8), set when a screen opens. Backends without a title ignore it.
     virtual void setTitle(std::string_view /*title*/) {}
     // The keys the waiting screen takes, for a backend that offers them to tap (a touch screen).

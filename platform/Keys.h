@@ -25,6 +25,10 @@ inline const KeyCode Up = scanKey(72);
 inline const KeyCode Down = scanKey(80);
 inline const KeyCode Left = scanKey(75);
 inline const KeyCode Right = scanKey(77);
+inline const KeyCode Home = scanKey(71);
+inline const KeyCode PageUp = scanKey(73);
+inline const KeyCode End = scanKey(79);
+inline const KeyCode PageDown = scanKey(81);
 } // namespace key
 
 // The sixteen keys that can be trapped.

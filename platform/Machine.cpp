@@ -81,12 +81,15 @@ struct Machine::State {
             if (drawnSinceFrame) {
                 present();
             }
-            const bool saved = pictureSaver(page);
-            for (const Tone& t : saved ? std::span<const Tone>(PictureSavedTones)
-                                       : std::span<const Tone>(PictureFailedTones)) {
-                if (backend.queuedTones() < ToneQueueCapacity) {
-                    backend.queueTone(t.frequencyHz, t.durationTicks);
-                }
+            confirmSaving(pictureSaver(page));
+        }
+    }
+
+    void confirmSaving(bool saved) {
+        for (const Tone& t : saved ? std::span<const Tone>(PictureSavedTones)
+                                   : std::span<const Tone>(PictureFailedTones)) {
+            if (backend.queuedTones() < ToneQueueCapacity) {
+                backend.queueTone(t.frequencyHz, t.durationTicks);
             }
         }
     }
@@ -143,6 +146,7 @@ struct Machine::State {
     std::int64_t lastFrameMicros = 0;
     bool drawnSinceFrame = true;
     PictureSaver pictureSaver;
+    FileSaver fileSaver;
     std::string title;
     KeyBar keyBar;
 };
@@ -291,6 +295,21 @@ void Machine::checkPoint() {
 
 void Machine::setPictureSaver(PictureSaver saver) {
     state_->pictureSaver = std::move(saver);
+}
+
+std::optional<bool> Machine::measuringToggle() const {
+    return state_->backend.measuringToggle();
+}
+
+void Machine::setFileSaver(FileSaver saver) {
+    state_->fileSaver = std::move(saver);
+}
+
+bool Machine::saveFile(std::string_view extension, std::string_view bytes) {
+    State& s = *state_;
+    const bool saved = s.fileSaver && s.fileSaver(extension, bytes);
+    s.confirmSaving(saved);
+    return saved;
 }
 
 void Machine::setTitle(std::string_view title) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,18 @@ class Machine {
     using PictureSaver = std::function<bool(const graphics::Canvas&)>;
     // A saved picture is confirmed with a short rising tone sequence, a failure with one low tone.
     void setPictureSaver(PictureSaver saver);
+
+    // Saves `bytes` as a new file of the kind `extension` ("csv") where the pictures go, under the
+    // pictures' counter; true when it was saved. Like a PictureSaver it may say why not on stderr
+    // but must not throw.
+    using FileSaver = std::function<bool(std::string_view extension, std::string_view bytes)>;
+    void setFileSaver(FileSaver saver);
+    // Saves through the file saver and confirms it as a picture is confirmed; without a saver
+    // nothing is saved and the failure tone sounds.
+    bool saveFile(std::string_view extension, std::string_view bytes);
+
+    // The host's switch for the measuring mode, if it has one (Backend::measuringToggle).
+    std::optional<bool> measuringToggle() const;
 
     // The window's title; passed on only when it changes.
     void setTitle(std::string_view title);

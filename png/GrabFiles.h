@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "graphics/Canvas.h"
 
@@ -21,7 +22,13 @@ struct SavedGrab {
 // file is never replaced, even one made between looking and writing.
 SavedGrab saveGrab(const graphics::Canvas& page, const std::filesystem::path& dir);
 
-// "GRAB_01.png" for 1.
-std::string grabFileName(int number);
+// Saves `bytes` in `dir` as GRAB_NN.EXTENSION ("csv"), counting with the pictures: NN is the first
+// number that neither a picture nor another file of these names has, so a picture and the data
+// saved after it follow each other. An existing file is never replaced.
+SavedGrab saveGrabFile(const std::filesystem::path& dir, std::string_view extension,
+                       std::string_view bytes);
+
+// "GRAB_01.png" for 1, "GRAB_01.csv" for 1 and "csv".
+std::string grabFileName(int number, std::string_view extension = "png");
 
 } // namespace png

@@ -1,6 +1,7 @@
 #include "results/ResultScreen.h"
 
 #include "results/BodeFrame.h"
+#include "results/MeasuringMode.h"
 #include "results/ResponseCurves.h"
 #include "results/ResultMarks.h"
 #include "ui/KeySets.h"
@@ -26,14 +27,22 @@ void waitForAnyKey(state::Program& p) {
 
 } // namespace
 
-void showResultScreen(state::Program& p, const state::FilterCase& c) {
+void drawResultScreen(state::Program& p, const state::FilterCase& c) {
     drawBodeFrame(p, c);
     drawResultSummary(p, c);
     drawResponseCurves(p, c);
     drawResultMarks(p, c);
+}
+
+void showResultScreen(state::Program& p, const state::FilterCase& c) {
+    drawResultScreen(p, c);
     // Queued: the tones play while the wait runs.
     playJingle(p);
-    waitForAnyKey(p);
+    if (p.machine.measuringToggle().value_or(p.measuring)) {
+        runMeasuringMode(p, c);
+    } else {
+        waitForAnyKey(p);
+    }
 }
 
 } // namespace results

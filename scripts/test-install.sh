@@ -49,6 +49,7 @@ root="$scratch/root"
 DESTDIR="$root" cmake --install build-release >/dev/null
 for f in bin/bodelab bin/bodelab-shot share/applications/bodelab.desktop \
     share/man/man1/bodelab.1.gz share/man/man1/bodelab-shot.1.gz share/doc/bodelab/README.md \
+    share/doc/bodelab/pictures/measuring.png \
     share/doc/bodelab/LICENSE share/doc/bodelab/copyright share/doc/bodelab/changelog.gz \
     share/doc/bodelab/changelog.Debian.gz share/doc/bodelab/LICENSES/README.md \
     share/doc/bodelab/LICENSES/OFL-1.1.txt share/doc/bodelab/LICENSES/Bitstream-Vera.txt \
@@ -85,7 +86,9 @@ for bad in --frob "--scale 0" "--scheme x" --scale; do
     # shellcheck disable=SC2086 # each case is split into its words on purpose
     LANG=C "$bodelab" $bad >"$scratch/stdout" 2>"$scratch/stderr" || status=$?
     [ "$status" -eq 2 ] || fail "bodelab $bad: exit status $status, not 2"
-    [ "$(wc -l <"$scratch/stderr")" -eq 2 ] || fail "bodelab $bad: not one line and the usage"
+    # The fault, the usage line and where the help is, as GNU programs say it.
+    [ "$(wc -l <"$scratch/stderr")" -eq 3 ] ||
+        fail "bodelab $bad: not one line, the usage and the pointer to --help"
     [ ! -s "$scratch/stdout" ] || fail "bodelab $bad: wrote on stdout"
 done
 

@@ -11,6 +11,9 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/browser-test.mjs build-web build/bodelab-shot tests/web/rc-lowpass.shot \
     build/browser-test
+# The measuring mode, switched on by the page's remembered switch.
+BODELAB_MEASURE=1 node tests/web/browser-test.mjs build-web build/bodelab-shot \
+    tests/web/rc-measuring.shot build/browser-test-measuring
 # Taps alone on phone and tablet screens, the layout, offline use and the single-file page.
 node tests/web/touch-test.mjs build-web build/bodelab-shot tests/web/touch-path.shot \
     build/touch-test

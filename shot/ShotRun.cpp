@@ -237,7 +237,16 @@ ShotResult runShotScript(std::istream& script, ShotOptions options) {
             }
             return grab.saved();
         });
+        program.machine.setFileSaver(
+            [dir = *options.pictureDir](std::string_view extension, std::string_view bytes) {
+                const png::SavedGrab saved = png::saveGrabFile(dir, extension, bytes);
+                if (!saved.saved()) {
+                    std::fprintf(stderr, "bodelab-shot: %s\n", saved.failure().c_str());
+                }
+                return saved.saved();
+            });
     }
+    program.measuring = options.measure;
     for (const CheckPointPress& press : options.checkPointPresses) {
         backend.pressAtCheckPoint(press.checkPoint, press.key);
     }

@@ -30,6 +30,8 @@ struct ShotOptions {
     // Where the window's picture key (Alt+G in the script) saves GRAB_NN.png; without it the key
     // does nothing. A failure is one line on stderr, and the run goes on.
     std::optional<std::filesystem::path> pictureDir;
+    // The result screen's measuring mode (its "e" saves GRAB_NN.csv into pictureDir).
+    bool measure = false;
     std::vector<CheckPointPress> checkPointPresses;
     // What runs; the whole program when empty. Tests pass a small program of their own.
     std::function<void(state::Program&)> program;

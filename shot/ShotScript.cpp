@@ -80,6 +80,13 @@ std::optional<platform::KeyCode> keyOfScriptName(std::string_view name) {
     if (name == "Right") {
         return platform::key::Right;
     }
+    static constexpr std::array<std::pair<std::string_view, int>, 4> paging = {
+        {{"Home", 71}, {"PageUp", 73}, {"End", 79}, {"PageDown", 81}}};
+    for (const auto& [n, scanCode] : paging) {
+        if (name == n) {
+            return platform::scanKey(scanCode);
+        }
+    }
     if (name.size() >= 2 && name[0] == 'F') {
         int n = 0;
         const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);

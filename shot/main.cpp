@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "shell/ProgramVersion.h"
+#include "shot/ShotCommandLine.h"
 #include "shot/ShotRun.h"
 
 namespace {
 
-constexpr std::string_view Usage = "Usage: bodelab-shot SCRIPT OUTDIR\n";
+constexpr std::string_view Usage = "Usage: bodelab-shot [--measure] SCRIPT OUTDIR\n";
 
 constexpr std::string_view Help = R"(
 Runs bodelab without a window on a virtual clock, presses the keys of SCRIPT and writes
@@ -21,7 +23,8 @@ tone, GRAB_01.png, GRAB_02.png, ... for each Alt+G.
 SCRIPT has one command a line of at most 64 KiB; blank lines and lines starting with #
 are skipped:
   key NAME    press one key: a printable character, Enter Backspace Escape Space Tab
-              Up Down Left Right F1 ... F12, or Alt+G (the window's picture key)
+              Up Down Left Right PageUp PageDown Home End F1 ... F12, or Alt+G (the
+              window's picture key)
   type TEXT   press each character of TEXT, the rest of the line
   wait N      let N timer ticks pass (18.2065 ticks a second)
   shot NAME   write OUTDIR/NAME.png and OUTDIR/NAME.txt
@@ -30,6 +33,8 @@ Each key moves the script's clock on by 10 ticks.
 Exit status: 0 the script ran to its end or the program ended, 1 a file could not be
 written, 2 a script or command line it cannot read.
 
+  --measure   the result screens' measuring mode: cursor, readout, tuning; its "e" writes
+              the curves as GRAB_01.csv, ... into OUTDIR
   --help      show this help and exit
   --version   show the version and exit
 )";
@@ -38,25 +43,23 @@ written, 2 a script or command line it cannot read.
 
 // bodelab-shot SCRIPT OUTDIR: runs the program headless with a key script and writes pictures.
 int main(int argc, char** argv) {
-    const std::string_view first = argc > 1 ? argv[1] : "";
-    if (argc == 2 && (first == "--help" || first == "-h")) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const shot::ShotCommandLine command = shot::parseShotCommandLine(args);
+    switch (command.action) {
+    case shot::ShotCommandLine::Action::Help:
         std::printf("%s%s", Usage.data(), Help.data());
         return 0;
-    }
-    if (argc == 2 && first == "--version") {
+    case shot::ShotCommandLine::Action::Version:
         std::printf("bodelab-shot %s\n", std::string(shell::ProgramVersion).c_str());
         return 0;
-    }
-    if (argc != 3 || first.starts_with("-")) {
-        if (first.starts_with("-") && first != "--help" && first != "--version") {
-            std::fprintf(stderr, "bodelab-shot: unknown option '%s'\n", argv[1]);
-        } else {
-            std::fprintf(stderr, "bodelab-shot: needs a SCRIPT and an OUTDIR\n");
-        }
+    case shot::ShotCommandLine::Action::Fail:
+        std::fprintf(stderr, "bodelab-shot: %s\n", command.fault.c_str());
         std::fputs(Usage.data(), stderr);
         return 2;
+    case shot::ShotCommandLine::Action::Run:
+        break;
     }
-    const std::string scriptPath = argv[1];
+    const std::string& scriptPath = command.script;
     const auto cannotRead = [&scriptPath](const char* why) {
         std::fprintf(stderr, "bodelab-shot: cannot read %s%s\n", scriptPath.c_str(), why);
         return 2;
@@ -72,9 +75,10 @@ int main(int argc, char** argv) {
     }
     try {
         shot::ShotOptions options;
-        options.outDir = std::filesystem::path(argv[2]);
+        options.outDir = std::filesystem::path(command.outDir);
         options.pictureDir = options.outDir;
         options.keepShots = false;
+        options.measure = command.measure;
         options.keepTones = false;
         const shot::ShotResult result = shot::runShotScript(in, options);
         if (result.exitStatus == 2) {

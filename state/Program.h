@@ -35,6 +35,8 @@ struct Program {
     // The filter of the last dialog, the values it was left with even when it was given up.
     FilterCase lastCase;
     circuits::WienValues wien;
+    // The result screen's measuring mode, as the user chose at start (off unless asked for).
+    bool measuring = false;
     // The Wien section's step sizes, kept from one entry into the section to the next.
     float lastResistanceStep = 0;
     float lastCapacitanceStep = 0;

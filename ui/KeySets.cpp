@@ -17,6 +17,11 @@ constexpr std::string_view Up{"\0\x48", 2};
 constexpr std::string_view Down{"\0\x50", 2};
 constexpr std::string_view Left{"\0\x4b", 2};
 constexpr std::string_view Right{"\0\x4d", 2};
+constexpr std::string_view Home{"\0\x47", 2};
+constexpr std::string_view PageUp{"\0\x49", 2};
+constexpr std::string_view End{"\0\x4f", 2};
+constexpr std::string_view PageDown{"\0\x51", 2};
+constexpr std::string_view Tab = "\t";
 constexpr std::string_view F1{"\0\x3b", 2};
 constexpr std::string_view F2{"\0\x3c", 2};
 constexpr std::string_view F3{"\0\x3d", 2};
@@ -76,8 +81,24 @@ constexpr auto ExitKeys = std::to_array<KeyButton>({
 
 constexpr auto AnyKeys = std::to_array<KeyButton>({{"weiter", Space, {}, {}}});
 constexpr auto BackKeys = std::to_array<KeyButton>({{"zurück", Enter, {}, {}}});
-// The measuring mode's keys go beside "weiter".
 constexpr auto ResultKeys = std::to_array<KeyButton>({{"weiter", Space, {}, {}}});
+
+// Cursor by column, by a tenth of a decade and to the ends; the value Tab chose one step down or
+// up; the dialog's values again; the curves as a file; back to the menu.
+constexpr auto MeasuringKeys = std::to_array<KeyButton>({
+    {"←", Left, "Cursor", {}},
+    {"→", Right, "Cursor", {}},
+    {"Bild↓", PageDown, "÷1,26", {}},
+    {"Bild↑", PageUp, "×1,26", {}},
+    {"Pos1", Home, "10 Hz", {}},
+    {"Ende", End, "100 kHz", {}},
+    {"Tab", Tab, "Wert", {}},
+    {"↓", Down, "Wert", {}},
+    {"↑", Up, "Wert", {}},
+    {"⌫", Backspace, "Dialog", {}},
+    {"e", "e", "CSV", {}},
+    {"⏎", Enter, "Menü", {}},
+});
 
 constexpr auto ModeRcKeys = std::to_array<KeyButton>({
     {"f", "f", {}, {}},
@@ -216,6 +237,8 @@ platform::KeyBar keyBarOf(KeySet set) {
         return {"yes-no", YesNoKeys};
     case KeySet::Result:
         return {"result", ResultKeys};
+    case KeySet::Measuring:
+        return {"measuring", MeasuringKeys};
     case KeySet::Wien:
         return {"wien", WienKeys};
     case KeySet::WienEntry:

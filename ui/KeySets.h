@@ -23,7 +23,8 @@ enum class KeySet {
     PrefixLLc,    // u, m, Enter
     PrefixFg,     // k, Enter
     YesNo,        // "Recht so j/n", "Rv kleiner wählen ? j/n"
-    Result,       // "weiter" (the measuring mode's keys join here)
+    Result,       // "weiter"
+    Measuring,    // the result screen's measuring mode: cursor, tuning, CSV, Enter
     Wien,         // the legend's ten step keys, F10, Enter
     WienEntry,    // digits, comma, u, n, Backspace, Enter
 };

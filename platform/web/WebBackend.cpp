@@ -169,6 +169,25 @@ EM_JS(void, web_show_ended, (bool ended), {
         document.getElementById('restart').focus();
     }
 });
+// The page's measuring switch: 1 on, 0 off, -1 where the page has none.
+EM_JS(int, web_measuring_toggle, (), {
+    const toggle = document.getElementById('measure');
+    return toggle ? (toggle.checked ? 1 : 0) : -1;
+});
+
+// Offers bytes as a file to download under `name`.
+EM_JS(void, web_offer_download, (const char* name, const char* bytes, int size), {
+    const data = new Uint8Array(HEAPU8.buffer, bytes, size).slice();
+    const url = URL.createObjectURL(new Blob([data], {type: 'text/csv'}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+});
+
 EM_JS(void, web_set_title, (const char* text, int length), {
     document.title = new TextDecoder().decode(HEAPU8.subarray(text, text + length));
 });
@@ -387,6 +406,16 @@ int WebBackend::queuedTones() {
 void WebBackend::silenceTones() {
     impl_->tones.clear();
     web_silence();
+}
+
+std::optional<bool> WebBackend::measuringToggle() const {
+    const int toggle = web_measuring_toggle();
+    return toggle < 0 ? std::nullopt : std::optional<bool>(toggle == 1);
+}
+
+bool WebBackend::offerDownload(const std::string& name, std::string_view bytes) {
+    web_offer_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    return true;
 }
 
 void WebBackend::setTitle(std::string_view title) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/Backend.h"
 
@@ -30,6 +32,12 @@ class WebBackend final : public Backend {
     void queueTone(int frequencyHz, int durationTicks) override;
     int queuedTones() override;
     void silenceTones() override;
+    // The page's "Messen" checkbox, which the page keeps in its local storage.
+    std::optional<bool> measuringToggle() const override;
+
+    // Offers `bytes` to the user as a download named `name`; the browser decides the rest.
+    bool offerDownload(const std::string& name, std::string_view bytes);
+
     // The tab's title; the key bar of the page (keybar.js) offers the keys of the set.
     void setTitle(std::string_view title) override;
     void showKeyBar(const KeyBar& bar) override;

@@ -45,6 +45,12 @@ app::StartOptions all() {
     return o;
 }
 
+app::StartOptions measure(bool on) {
+    app::StartOptions o;
+    o.measure = on;
+    return o;
+}
+
 app::StartOptions fullScreen(bool on) {
     app::StartOptions o;
     o.fullScreen = on;
@@ -73,7 +79,7 @@ const std::vector<Case> Cases = {
      "bodelab: bad value '--mute' for --scheme (c, f, s, w or return)"},
     // Shortened as getopt_long takes them: unique starts, the whole name always.
     {"shortened",
-     {"--full", "--sca=2", "--sch", "f", "--m"},
+     {"--full", "--sca=2", "--sch", "f", "--mu"},
      Action::Run,
      [] {
          app::StartOptions o;
@@ -89,6 +95,19 @@ const std::vector<Case> Cases = {
      Action::Fail,
      {},
      "bodelab: option '--s' is ambiguous: '--scale', '--scheme'"},
+    {"ambiguous between two switches",
+     {"--m"},
+     Action::Fail,
+     {},
+     "bodelab: option '--m' is ambiguous: '--mute', '--measure'"},
+    {"measuring", {"--measure"}, Action::Run, measure(true)},
+    {"measuring, the later one counts", {"--measure", "--no-measure"}, Action::Run, measure(false)},
+    {"measuring shortened", {"--me"}, Action::Run, measure(true)},
+    {"measuring takes no value",
+     {"--measure=yes"},
+     Action::Fail,
+     {},
+     "bodelab: --measure takes no value"},
     {"longer than the name", {"--mutes"}, Action::Fail, {}, "bodelab: unknown option '--mutes'"},
     {"options end at --",
      {"--mute", "--", "--help"},
@@ -192,6 +211,7 @@ TEST(CommandLine, ReadsGoodOptionsAndNamesTheFirstBadOneWithTheUsage) {
             EXPECT_EQ(read.options.mute, c.options.mute) << c.name;
             EXPECT_EQ(read.options.scale, c.options.scale) << c.name;
             EXPECT_EQ(read.options.scheme, c.options.scheme) << c.name;
+            EXPECT_EQ(read.options.measure, c.options.measure) << c.name;
             EXPECT_EQ(read.exitStatus(), 0) << c.name;
             break;
         case Action::Show:
@@ -224,8 +244,9 @@ TEST(CommandLine, HelpInBothLanguages) {
                               Expected{Language::English, "start in full screen",
                                        "Report problems at: ", "bodelab home page: "}}) {
         const std::string text = app::parseCommandLine(help, e.language).text;
-        for (const char* option : {"-h, --help", "--fullscreen", "--windowed", "--scale N",
-                                   "--scheme", "--mute", "--version", "Alt+G"}) {
+        for (const char* option :
+             {"-h, --help", "--fullscreen", "--windowed", "--scale N", "--scheme", "--mute",
+              "--measure", "--no-measure", "GRAB_01.csv", "--version", "Alt+G"}) {
             EXPECT_NE(text.find(option), std::string::npos) << option;
         }
         EXPECT_NE(text.find(e.description), std::string::npos);

@@ -18,7 +18,9 @@ using app::WindowSettings;
 TEST(WindowSettings, ReadsWhatItWritesAndRefusesAnythingElse) {
     const WindowSettings big{{1920, 1440}, true};
     const WindowSettings small{{640, 480}, false};
-    for (const WindowSettings& s : {big, small}) {
+    const WindowSettings measuring{{800, 600}, false, true};
+    const WindowSettings notMeasuring{{800, 600}, false, false};
+    for (const WindowSettings& s : {big, small, measuring, notMeasuring}) {
         EXPECT_EQ(app::parseWindowSettings(app::windowSettingsText(s)).settings, s);
     }
     EXPECT_EQ(app::parseWindowSettings("\n# hand-made\r\n fullscreen = no\nheight=500\nwidth=700")
@@ -43,6 +45,8 @@ TEST(WindowSettings, ReadsWhatItWritesAndRefusesAnythingElse) {
          "line 1: width from 640 to 16384, not '99999999999999999999'"},
         {"width=700\nwidth=800\n", "line 2: unknown or repeated: 'width=800'"},
         {"colour=red\n", "line 1: unknown or repeated: 'colour=red'"},
+        {"width=700\nheight=500\nfullscreen=no\nmeasure=on\n",
+         "line 4: measure yes or no, not 'on'"},
         {"\x89PNG\r\n", "line 1: not NAME=VALUE: '\\x89PNG'"},
         // What reaches the terminal is cut and cannot move its cursor or change its colours.
         {"\x1b]0;owned\x07\x1b[31m=1\n",
@@ -108,6 +112,18 @@ TEST(WindowSettings, TheCommandLineComesBeforeWhatWasRemembered) {
         EXPECT_EQ(o.fullScreen, c.fullScreen) << c.name;
         EXPECT_TRUE(o.mute) << c.name;
     }
+
+    // Measuring: --measure or --no-measure win over measure= in the file; off without either.
+    const WindowSettings measuring{{1000, 800}, false, true};
+    app::StartOptions off;
+    off.measure = false;
+    app::StartOptions on;
+    on.measure = true;
+    EXPECT_TRUE(app::measuringWanted({}, measuring));
+    EXPECT_FALSE(app::measuringWanted(off, measuring));
+    EXPECT_TRUE(app::measuringWanted(on, windowed));
+    EXPECT_FALSE(app::measuringWanted({}, windowed));
+    EXPECT_FALSE(app::measuringWanted({}, std::nullopt));
 }
 
 class WindowSettingsFile : public testing::Test {

@@ -57,7 +57,8 @@ constexpr std::string_view NumberSigns[] = {".", ",", "-", "+", "E", "e", "D", "
 constexpr std::string_view PrefixKeys[] = {"k", "M", "u", "n", "p", "m", "K", "N", "U"};
 constexpr std::string_view EnterKey[] = {"Enter"};
 constexpr std::string_view EditKeys[] = {"Backspace", "Escape"};
-constexpr std::string_view CursorKeys[] = {"Left", "Right", "Up", "Down", "Tab"};
+constexpr std::string_view CursorKeys[] = {"Left",   "Right",    "Up",   "Down", "Tab",
+                                           "PageUp", "PageDown", "Home", "End"};
 constexpr std::string_view FunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                              "F7", "F8", "F9", "F10", "F11", "F12"};
 constexpr std::string_view Blanks[] = {"Space"};

@@ -127,11 +127,13 @@ struct RunDepth {
 };
 
 // A script run by the program that starts again whenever it is left, every drawing step watched.
+// With `measuring`, the result screens measure: their keys meet the cursor and the tuning.
 shot::ShotResult runWatched(const std::string& script, std::vector<shot::CheckPointPress> presses,
-                            StepWatch& watch, graphics::TextLog& pageText) {
+                            StepWatch& watch, graphics::TextLog& pageText, bool measuring) {
     shot::ShotOptions options;
     options.checkPointPresses = std::move(presses);
-    options.program = [&watch, &pageText](state::Program& p) {
+    options.program = [&watch, &pageText, measuring](state::Program& p) {
+        p.measuring = measuring;
         p.page.setTextSink(&pageText);
         p.page.setCheckPointHook([&watch, &p, &pageText] {
             watch.step(pageText);
@@ -152,20 +154,20 @@ shot::ShotResult runWatched(const std::string& script, std::vector<shot::CheckPo
 // Whether a key pressed while a screen draws comes before the first opening has reached its
 // screen. Up to its first press a run goes as its opening alone goes, so the opening's check
 // points without any press tell.
-bool pressWithinOpening(const scenarios::RandomRun& run) {
+bool pressWithinOpening(const scenarios::RandomRun& run, bool measuring) {
     if (run.drawingPresses.empty()) {
         return false;
     }
     StepWatch watch;
     graphics::TextLog pageText;
     const std::int64_t openingCheckPoints =
-        runWatched(run.openingScript, {}, watch, pageText).checkPoints;
+        runWatched(run.openingScript, {}, watch, pageText, measuring).checkPoints;
     return std::ranges::any_of(run.drawingPresses, [&](const shot::CheckPointPress& press) {
         return press.checkPoint <= openingCheckPoints;
     });
 }
 
-RunDepth expectSaneRun(std::uint32_t seed) {
+RunDepth expectSaneRun(std::uint32_t seed, bool measuring = false) {
     const scenarios::RandomRun run = scenarios::randomRun(seed, KeysPerRun);
     SCOPED_TRACE("seed " + std::to_string(seed) + " (" + scenarios::openingName(run.opening) +
                  ", " + std::to_string(run.keys) + " keys)");
@@ -185,7 +187,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     graphics::TextLog pageText;
     std::optional<shot::ShotResult> result;
     try {
-        result.emplace(runWatched(run.script, run.drawingPresses, watch, pageText));
+        result.emplace(runWatched(run.script, run.drawingPresses, watch, pageText, measuring));
     } catch (const std::exception& e) {
         ADD_FAILURE() << "escaped the program: " << e.what() << "; script "
                       << keepScript(seed, run.script);
@@ -210,7 +212,7 @@ RunDepth expectSaneRun(std::uint32_t seed) {
     }
     // A key pressed while a screen draws may come before the opening's "7" and lead elsewhere
     // (an explanation, the exit question), which then takes the "7": both paths are sane.
-    if (run.opening == scenarios::Opening::WienSection && !pressWithinOpening(run)) {
+    if (run.opening == scenarios::Opening::WienSection && !pressWithinOpening(run, measuring)) {
         EXPECT_GT(watch.wienScreens(), 0) << "the opening reaches the Wien section";
     }
     return {watch.starts(), watch.resultScreens(), watch.wienScreens()};
@@ -229,6 +231,16 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RandomKeys,
                              return "seed" + std::to_string(seed.param);
                          });
 
+// Forty seeds with the result screens measuring; enough of them reach a result screen and go on
+// there that the mode's keys meet the cursor and the tuning.
+TEST(RandomKeysMeasuring, WholeProgramStaysSane) {
+    int resultScreens = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        resultScreens += expectSaneRun(seed, true).resultScreens;
+    }
+    EXPECT_GE(resultScreens, 3);
+}
+
 std::optional<std::uint32_t> environmentNumber(const char* name) {
     const char* text = std::getenv(name);
     if (text == nullptr) {
@@ -244,7 +256,8 @@ std::optional<std::uint32_t> environmentNumber(const char* name) {
     return n;
 }
 
-// BODELAB_FUZZ_SEED=N replays seed N; with BODELAB_FUZZ_RUNS=M, M seeds from N (or 1) on.
+// BODELAB_FUZZ_SEED=N replays seed N; with BODELAB_FUZZ_RUNS=M, M seeds from N (or 1) on;
+// BODELAB_FUZZ_MEASURE=1 runs them with the result screens measuring.
 TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
     const std::optional<std::uint32_t> first = environmentNumber("BODELAB_FUZZ_SEED");
     const std::optional<std::uint32_t> runs = environmentNumber("BODELAB_FUZZ_RUNS");
@@ -255,7 +268,8 @@ TEST(RandomKeysByHand, SeedsFromTheEnvironment) {
     RunDepth total;
     for (std::uint32_t i = 0; i < runs.value_or(1); ++i) {
         std::cerr << "seed " << from + i << '\n'; // a crash or hang names its seed
-        const RunDepth depth = expectSaneRun(from + i);
+        const RunDepth depth =
+            expectSaneRun(from + i, environmentNumber("BODELAB_FUZZ_MEASURE").value_or(0) != 0);
         total.starts += depth.starts;
         total.resultScreens += depth.resultScreens;
         total.wienScreens += depth.wienScreens;

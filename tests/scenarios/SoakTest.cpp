@@ -31,6 +31,7 @@ struct WaitingScreen {
     const char* name;
     const char* keys;  // a key script from the start that leaves the program waiting there
     const char* shown; // a text the screen shows all day
+    bool measuring = false;
 };
 
 struct Sample {
@@ -46,6 +47,7 @@ TEST_P(Soak, ADayOfWaitingKeepsMemoryFlat) {
     platform::HeadlessBackend backend;
     bodelab_test::CountingBackend counting(backend);
     state::Program p(counting);
+    p.measuring = screen.measuring;
     graphics::TextLog log;
     p.page.setTextSink(&log);
 
@@ -105,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "type 100\nkey Enter\ntype n\nkey Enter\ntype 10\nkey Enter\nwait 20\n"
                       "key j\nwait 100\n",
                       "Phasenverschiebung"},
+        WaitingScreen{"measuring",
+                      "wait 20\nkey 1\nwait 20\nkey f\ntype 1\nkey Enter\ntype k\nkey Enter\n"
+                      "type 100\nkey Enter\ntype n\nkey Enter\ntype 10\nkey Enter\nwait 20\n"
+                      "key j\nwait 100\nkey PageUp\nkey Up\nkey Tab\nwait 20\n",
+                      "Tab: U1", true},
         WaitingScreen{"exit_question", "wait 20\nkey 0\nwait 20\n", "verlassen"},
         WaitingScreen{"explanation", "wait 20\nkey F1\nwait 40\n", "RC"},
         WaitingScreen{"wien_section", "wait 20\nkey 7\nwait 40\n", "fo="},

@@ -39,6 +39,7 @@ constexpr auto AllSets = std::to_array<KeySet>({
     KeySet::PrefixFg,
     KeySet::YesNo,
     KeySet::Result,
+    KeySet::Measuring,
     KeySet::Wien,
     KeySet::WienEntry,
 });

@@ -4,6 +4,8 @@
 // characters show within 100 ms (the script types where the program reads a line), that the tones
 // are those bodelab-shot logged, that the console stays free of errors, and that the page offers
 // a new start once the program has ended. BODELAB_SHOW_TIMES=1 prints how fast typed keys showed.
+// BODELAB_MEASURE=1: the page's measuring switch is on from an earlier visit (local storage), the
+// render tool runs with --measure, and each file the page offers is the one the tool wrote.
 //
 // node browser-test.mjs PAGE_DIR BODELAB_SHOT SCRIPT OUT_DIR
 import { spawn, spawnSync } from 'node:child_process';
@@ -118,7 +120,9 @@ fs.mkdirSync(outDir, { recursive: true });
 const shotDir = path.join(outDir, 'bodelab-shot');
 const expandedScript = path.join(outDir, 'script-with-shots-before-keys.shot');
 fs.writeFileSync(expandedScript, withShotsBeforeKeys);
-const made = spawnSync(shotTool, [expandedScript, shotDir], { encoding: 'utf8' });
+const measuring = process.env.BODELAB_MEASURE === '1';
+const made = spawnSync(shotTool, [...(measuring ? ['--measure'] : []), expandedScript, shotDir],
+                       { encoding: 'utf8' });
 if (made.status !== 0) {
     console.error(`bodelab-shot failed (${made.status}): ${made.stderr}`);
     process.exit(1);
@@ -141,8 +145,14 @@ const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
 const browser = await chromium.launch({ executablePath: chromiumPath, chromiumSandbox: !asRoot });
 
 try {
-    const context = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
+    const context = await browser.newContext({ viewport: { width: 1400, height: 1100 },
+                                               acceptDownloads: true });
     const page = await context.newPage();
+    if (measuring) {
+        await page.addInitScript(() => localStorage.setItem('bodelab.measure', 'yes'));
+    }
+    const downloads = [];
+    page.on('download', download => downloads.push(download));
     page.on('console', message => {
         if (message.type() === 'error') {
             check(false, `console error: ${message.text()}`);
@@ -188,6 +198,8 @@ try {
 
     await page.goto(url + 'index.html');
     await page.waitForFunction(() => window.bodelab !== undefined);
+    check(await page.locator('#measure').isChecked() === measuring,
+          `the measuring switch is ${measuring ? 'on' : 'off'} as remembered`);
     await page.evaluate(() => { window.stillTheSamePage = true; });
 
     const compareWith = async name => {
@@ -284,7 +296,7 @@ try {
         const taken = await page.evaluate(() => window.bodelab.lastTakenAt);
         check(taken - pressed.at <= AnswerLimitMs,
               `key ${key} taken ${Math.round(taken - pressed.at)} ms after it was pressed`);
-        if (key === 'F5' || key === 'F11') {
+        if (['F5', 'F11', 'Tab', 'PageUp', 'PageDown', 'Home', 'End'].includes(key)) {
             check(pressed.prevented, `${key} left to the browser`);
         }
         if (typeof step.press === 'object') {
@@ -327,6 +339,16 @@ try {
             check(t.start === tones[i - 1].stop,
                   `tone ${i + 1} starts at ${t.start}, the one before ends at ${tones[i - 1].stop}`);
         }
+    }
+
+    // The measuring mode's files: offered by the page as the render tool wrote them.
+    const written = fs.readdirSync(shotDir).filter(name => name.endsWith('.csv')).sort();
+    check(downloads.length === written.length,
+          `${downloads.length} files offered, bodelab-shot wrote ${written.length}`);
+    for (let i = 0; i < Math.min(downloads.length, written.length); i++) {
+        const offered = fs.readFileSync(await downloads[i].path(), 'utf8');
+        check(offered === fs.readFileSync(path.join(shotDir, written[i]), 'utf8'),
+              `download ${downloads[i].suggestedFilename()} holds what ${written[i]} holds`);
     }
 
     // Ended in full screen: the page leaves it to show the notice, and Enter restarts wherever
