@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { findOnPath, serve } from './harness.mjs';
+import { canvasDiff, findOnPath, serve } from './harness.mjs';
 
 const [pageDir, shotTool, scriptPath, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -175,36 +175,7 @@ try {
           `the measuring switch is ${measuring ? 'on' : 'off'} as remembered`);
     await page.evaluate(() => { window.stillTheSamePage = true; });
 
-    const compareWith = async name => {
-        const png = fs.readFileSync(path.join(shotDir, `${name}.png`)).toString('base64');
-        return page.evaluate(async base64 => {
-            const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
-            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                                   { colorSpaceConversion: 'none',
-                                                     premultiplyAlpha: 'none' });
-            const decoded = new OffscreenCanvas(640, 480).getContext('2d');
-            decoded.drawImage(bitmap, 0, 0);
-            const want = decoded.getImageData(0, 0, 640, 480).data;
-            const canvas = document.getElementById('page');
-            const have = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-            let differing = 0;
-            let first = null;
-            for (let i = 0; i < want.length; i += 4) {
-                if (want[i] !== have[i] || want[i + 1] !== have[i + 1] ||
-                    want[i + 2] !== have[i + 2]) {
-                    if (first === null) {
-                        const p = i / 4;
-                        first = { x: p % 640, y: Math.floor(p / 640),
-                                  want: [want[i], want[i + 1], want[i + 2]],
-                                  have: [have[i], have[i + 1], have[i + 2]] };
-                    }
-                    differing++;
-                }
-            }
-            return { differing, first, at: performance.now(), width: canvas.width,
-                     height: canvas.height };
-        }, png);
-    };
+    const compareWith = name => canvasDiff(page, path.join(shotDir, `${name}.png`));
 
     // The program waits (it gave the browser its turn) and has taken every key pressed so far.
     const settled = async keys => {

@@ -45,7 +45,8 @@ export async function launchChromium() {
     return chromium.launch({ executablePath: chromiumPath, chromiumSandbox: !asRoot });
 }
 
-// How many pixels of the canvas differ from the PNG, and the first of them.
+// How many pixels of the canvas differ from the PNG, the first of them with both colours, when
+// it was looked at and the canvas's size.
 export async function canvasDiff(page, pngPath) {
     const png = fs.readFileSync(pngPath).toString('base64');
     return page.evaluate(async base64 => {
@@ -56,19 +57,23 @@ export async function canvasDiff(page, pngPath) {
         const decoded = new OffscreenCanvas(640, 480).getContext('2d');
         decoded.drawImage(bitmap, 0, 0);
         const want = decoded.getImageData(0, 0, 640, 480).data;
-        const have = document.getElementById('page').getContext('2d')
-            .getImageData(0, 0, 640, 480).data;
+        const canvas = document.getElementById('page');
+        const have = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
         let differing = 0;
         let first = null;
         for (let i = 0; i < want.length; i += 4) {
             if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
                 if (first === null) {
-                    first = { x: (i / 4) % 640, y: Math.floor(i / 4 / 640) };
+                    const p = i / 4;
+                    first = { x: p % 640, y: Math.floor(p / 640),
+                              want: [want[i], want[i + 1], want[i + 2]],
+                              have: [have[i], have[i + 1], have[i + 2]] };
                 }
                 differing++;
             }
         }
-        return { differing, first };
+        return { differing, first, at: performance.now(), width: canvas.width,
+                 height: canvas.height };
     }, png);
 }
 
